@@ -1,0 +1,104 @@
+#include "app/options.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+namespace {
+
+constexpr const char* kFooter = R"(Headless runs use seed 1 unless --seed is given and keep the save in memory unless
+--save is given. Without --frames or --seconds a headless run ends when the game quits, or
+60 frames after the input file's last frame, or after 600 frames when there is no input.
+The window starts at "Main", seeds from the clock and saves to the default save file
+($XDG_DATA_HOME/comboheart/save.db or ~/.local/share/comboheart/save.db).
+
+Examples:
+  comboheart
+  comboheart --headless --scene "Stage 1" --input fight.txt --trace fight.jsonl
+  comboheart --record session.txt     then     comboheart --headless --input session.txt
+)";
+
+void OneLine(std::string text) {
+    for (auto& c : text)
+        if (c == '\n') c = ' ';
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    std::fprintf(stderr, "comboheart: %s (see --help)\n", text.c_str());
+}
+
+}  // namespace
+
+bool ParseCommandLine(int argc, char** argv, Options& o, int& exitCode) {
+    CLI::App cli{"Comboheart: a side-scrolling fighting game.", "comboheart"};
+    cli.footer(kFooter);
+    cli.get_formatter()->column_width(30);
+
+    std::string input, replay, log;
+    int frames = 0;
+    double seconds = 0;
+    uint64_t seed = 0;
+    cli.add_flag("--headless", o.headless, "Run without a window, as fast as the machine allows");
+    cli.add_option("--scene", o.scene, "Scene to start in (default \"Main\")")->type_name("NAME");
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random generator")->type_name("N");
+    auto* framesOpt = cli.add_option("--frames", frames, "Run this many frames (60 a game second), then exit")->type_name("N");
+    auto* secondsOpt = cli.add_option("--seconds", seconds, "Run this many game seconds, then exit")->type_name("S");
+    auto* inputOpt = cli.add_option("--input", input, "Input file to play (the --record format)")->type_name("FILE");
+    auto* replayOpt = cli.add_option("--replay", replay, "Replay an input file (the same as --input)")->type_name("FILE");
+    cli.add_option("--trace", o.trace, "Write the game's state as JSON Lines to this file")->type_name("FILE");
+    auto* everyOpt = cli.add_option("--trace-every", o.traceEvery, "Trace every Nth frame (default 1)")->type_name("N");
+    cli.add_option("--trace-select", o.traceSelect, "Comma list of object names or tags to trace")->delimiter(',')->type_name("a,b,c");
+    cli.add_option("--save", o.save, "Save file (SQLite)")->type_name("PATH");
+    cli.add_option("--log", log, "Log level: debug, info, warning or error (default info; warning in the window)")
+        ->type_name("LEVEL");
+    auto* recordOpt = cli.add_option("--record", o.record, "Window: write every input to this file")->type_name("FILE");
+    auto* shotOpt = cli.add_option("--screenshot", o.screenshot, "Window: render --frames N frames, write a PNG, exit")->type_name("FILE");
+    auto* fullOpt = cli.add_flag("--fullscreen", o.fullscreen, "Window: fill the screen");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        exitCode = cli.exit(e);
+        return false;
+    } catch (const CLI::ParseError& e) {
+        OneLine(e.what());
+        exitCode = kUsageError;
+        return false;
+    }
+
+    auto fail = [&](const std::string& text) {
+        OneLine(text);
+        exitCode = kUsageError;
+        return false;
+    };
+    if (framesOpt->count() && secondsOpt->count()) return fail("give --frames or --seconds, not both");
+    if (inputOpt->count() && replayOpt->count()) return fail("give --input or --replay, not both");
+    if (framesOpt->count() && frames < 1) return fail("--frames must be at least 1");
+    if (secondsOpt->count() && !(seconds > 0)) return fail("--seconds must be more than 0");
+    if (everyOpt->count() && o.traceEvery < 1) return fail("--trace-every must be at least 1");
+    engine::LogLevel level = engine::LogLevel::Info;
+    if (!log.empty() && (log == "off" || log == "warn" || !engine::Log::ParseLevel(log, level)))
+        return fail("--log takes debug, info, warning or error, not \"" + log + "\"");
+    if (o.headless) {
+        for (auto* opt : {recordOpt, shotOpt, fullOpt})
+            if (opt->count()) return fail(opt->get_name() + " needs the window; drop --headless");
+    }
+    if (shotOpt->count() && !framesOpt->count() && !secondsOpt->count()) return fail("--screenshot needs --frames N");
+    if (recordOpt->count() && (inputOpt->count() || replayOpt->count())) return fail("--record and --replay/--input cannot be used together");
+    if (o.scene.empty()) return fail("--scene needs a scene name");
+    if (secondsOpt->count() && seconds * 60.0 > INT_MAX) return fail("--seconds is too large");
+
+    if (seedOpt->count()) o.seed = seed;
+    if (framesOpt->count()) o.frames = frames;
+    if (secondsOpt->count()) o.frames = std::max(1, static_cast<int>(std::lround(seconds * 60.0)));
+    o.input = inputOpt->count() ? input : replay;
+    if (!log.empty()) {
+        o.logLevel = level;
+    } else {
+        o.logLevel = o.headless ? engine::LogLevel::Info : engine::LogLevel::Warning;
+    }
+    return true;
+}
+
+}  // namespace app

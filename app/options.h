@@ -1,0 +1,35 @@
+#pragma once
+// The command line: what a run of comboheart was asked to do.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string scene = "Main";
+    std::optional<uint64_t> seed;
+    std::optional<int> frames;       // --frames, or --seconds turned into whole frames
+    std::string input;               // --input or --replay: an input script
+    std::string trace;
+    int traceEvery = 1;
+    std::vector<std::string> traceSelect;  // names or tags; empty = the default set
+    std::string save;                // empty: in memory (headless) or the default save file (window)
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+    std::string record;
+    std::string screenshot;
+    bool fullscreen = false;
+};
+
+// Parses argv. Returns true when the run should go on; otherwise `exitCode` is the code to exit
+// with (0 after --help, 2 after a bad command line, whose one-line error went to stderr).
+bool ParseCommandLine(int argc, char** argv, Options& options, int& exitCode);
+
+// Exit code for a command line that names something that does not exist (scene, input file).
+constexpr int kUsageError = 2;
+
+}  // namespace app

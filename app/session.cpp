@@ -1,0 +1,53 @@
+#include "app/session.h"
+
+#include <cstdio>
+
+#include "content/content.h"
+
+namespace app {
+namespace {
+
+int Fail(const std::string& text) {
+    std::fprintf(stderr, "comboheart: %s\n", text.c_str());
+    return kUsageError;
+}
+
+std::string KnownScenes(engine::Engine& engine) {
+    std::string names;
+    for (const auto& e : engine.scenes().entries()) names += (names.empty() ? "\"" : ", \"") + e.name + "\"";
+    return names.empty() ? "none" : names;
+}
+
+}  // namespace
+
+int OpenSession(const Options& options, uint64_t seed, const std::string& savePath, Session& s) {
+    engine::Log::SetLevel(options.logLevel);
+    std::string error;
+    if (!options.input.empty()) {
+        if (!s.script.Load(options.input, error)) return Fail(error);
+        s.hasScript = true;
+    }
+
+    engine::EngineConfig config;
+    config.seed = seed;
+    s.engine = std::make_unique<engine::Engine>(config);
+    content::Register(*s.engine);
+    if (!s.engine->scenes().Find(options.scene))
+        return Fail("unknown scene \"" + options.scene + "\" (scenes: " + KnownScenes(*s.engine) + ")");
+
+    // The trace opens before the store so that the store's own log lines reach frame 1.
+    if (!options.trace.empty() && !s.trace.Open(options.trace, options.traceSelect, error)) return Fail(error);
+    if (!savePath.empty()) s.engine->SetStore(engine::OpenSqliteStore(savePath));
+    if (!content::Boot(*s.engine, options.scene)) return Fail("cannot start the scene \"" + options.scene + "\"");
+    return 0;
+}
+
+void ApplyScript(Session& s, uint64_t frame) {
+    if (s.hasScript) s.script.Apply(*s.engine, frame);
+}
+
+void TraceAfterFrame(Session& s, const Options& options, uint64_t frame, bool last) {
+    if (s.trace.IsOpen() && (last || frame % static_cast<uint64_t>(options.traceEvery) == 0)) s.trace.Write(*s.engine, frame);
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+// What the window and the headless runner share: an engine with the game's content, its store,
+// its log level, the input script and the trace, booted at the asked-for scene.
+#include <memory>
+
+#include "app/options.h"
+#include "app/trace.h"
+#include "engine/engine.h"
+#include "engine/input_script.h"
+
+namespace app {
+
+struct Session {
+    std::unique_ptr<engine::Engine> engine;
+    engine::InputScript script;
+    bool hasScript = false;
+    TraceWriter trace;
+};
+
+// Loads the input script, builds the engine, registers content, opens the trace and the store
+// (savePath, or an in-memory store when it is empty) and boots.
+// Returns 0 when the session is ready; otherwise the exit code, after one line on stderr.
+int OpenSession(const Options& options, uint64_t seed, const std::string& savePath, Session& session);
+
+// One frame as both runners do it: this frame's script input (after the devices, if any),
+// then, after the frame ran, its trace line when it is due.
+void ApplyScript(Session& session, uint64_t frame);
+void TraceAfterFrame(Session& session, const Options& options, uint64_t frame, bool last);
+
+}  // namespace app

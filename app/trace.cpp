@@ -1,0 +1,128 @@
+#include "app/trace.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/animator.h"
+#include "engine/engine.h"
+
+namespace app {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr const char* kDefaultTags[] = {"Player", "Enemy"};
+constexpr const char* kDefaultNames[] = {"ComboManager", "StageManager", "PlayManager", "SaveManager"};
+
+// A float as its shortest decimal form, so 0.1f reads 0.1 rather than 0.10000000149011612.
+double Short(float v) {
+    char buf[32];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf - 1, v);
+    if (ec != std::errc()) return v;
+    *p = '\0';
+    return std::strtod(buf, nullptr);
+}
+
+json Vec(const glm::vec3& v) { return json::array({Short(v.x), Short(v.y), Short(v.z)}); }
+
+json StateOf(const engine::GameObject* g) {
+    const engine::Animator* a = g ? g->GetComponent<engine::Animator>() : nullptr;
+    if (!a || !a->controller) return nullptr;
+    const std::string& name = a->CurrentStateName(0);
+    if (name.empty()) return nullptr;
+    return name;
+}
+
+json Fields(const engine::GameObject& g) {
+    json fields = json::object();
+    std::map<std::string, int> seen;
+    for (const auto& c : g.components()) {
+        engine::Inspector inspector;
+        c->Inspect(inspector);
+        if (inspector.Empty()) continue;
+        json body = json::parse("{" + inspector.Json() + "}", nullptr, false);
+        if (body.is_discarded()) body = json{{"invalidInspectOutput", inspector.Json()}};
+        std::string key = c->TypeName();
+        // Two components of one class on one object: the second shows as "Class#2".
+        if (int n = ++seen[key]; n > 1) key += "#" + std::to_string(n);
+        fields[key] = std::move(body);
+    }
+    return fields;
+}
+
+json ObjectEntry(const engine::GameObject& g) {
+    const auto& t = g.transform();
+    return json{
+        {"name", g.name},
+        {"tag", g.tag},
+        {"active", g.activeInHierarchy()},
+        {"position", Vec(t.position())},
+        {"yaw", Short(t.yaw())},
+        {"state", StateOf(&g)},
+        {"parentState", StateOf(g.parent())},
+        {"fields", Fields(g)},
+    };
+}
+
+}  // namespace
+
+bool TraceSelects(const engine::GameObject& g, const std::vector<std::string>& select) {
+    if (g.isTemplate()) return false;
+    auto byName = [&](std::string_view n) { return g.name == n; };
+    // Tags pick the fighters on the field; names find an object even while it is inactive.
+    auto byTag = [&](std::string_view t) { return g.tag == t && g.activeInHierarchy(); };
+    if (select.empty()) {
+        return std::any_of(std::begin(kDefaultNames), std::end(kDefaultNames), byName) ||
+               std::any_of(std::begin(kDefaultTags), std::end(kDefaultTags), byTag);
+    }
+    return std::any_of(select.begin(), select.end(), [&](const std::string& s) { return byName(s) || byTag(s); });
+}
+
+std::string TraceLine(engine::Engine& engine, uint64_t frame, const std::vector<std::string>& select,
+                      const std::vector<engine::LogLine>& log) {
+    json lines = json::array();
+    for (const auto& l : log) lines.push_back({{"level", engine::Log::LevelName(l.level)}, {"text", l.text}});
+    json objects = json::array();
+    for (const engine::GameObject* g : engine.objects())
+        if (TraceSelects(*g, select)) objects.push_back(ObjectEntry(*g));
+    json line{
+        {"frame", frame},
+        {"time", std::round(engine.clock().time * 1e6) / 1e6},
+        {"scene", engine.activeSceneName()},
+        {"log", std::move(lines)},
+        {"objects", std::move(objects)},
+    };
+    // Text from the game is UTF-8; anything that is not is replaced rather than aborting the run.
+    return line.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+bool TraceWriter::Open(const std::string& path, std::vector<std::string> select, std::string& error) {
+    out_.open(path, std::ios::out | std::ios::trunc);
+    if (!out_) {
+        error = path + ": cannot write the trace file (" + std::strerror(errno) + ")";
+        return false;
+    }
+    select_ = std::move(select);
+    engine::Log::SetCapture(true);
+    return true;
+}
+
+void TraceWriter::Write(engine::Engine& engine, uint64_t frame) {
+    if (!out_.is_open()) return;
+    out_ << TraceLine(engine, frame, select_, engine::Log::TakeCaptured()) << '\n';
+}
+
+void TraceWriter::Close() {
+    if (!out_.is_open()) return;
+    out_.close();
+    engine::Log::SetCapture(false);
+}
+
+}  // namespace app

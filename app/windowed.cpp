@@ -1,0 +1,72 @@
+#include "app/windowed.h"
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "app/session.h"
+
+#if COMBOHEART_HAS_PLATFORM
+#include "platform/platform.h"
+#endif
+
+namespace app {
+namespace {
+
+constexpr const char* kHeadlessHint = "comboheart --headless --scene Main --frames 600";
+
+#if COMBOHEART_HAS_PLATFORM
+uint64_t ClockSeed() {
+    std::random_device device;
+    const uint64_t now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return (static_cast<uint64_t>(device()) << 32) ^ now;
+}
+#endif
+
+}  // namespace
+
+int RunWindow(const Options& options) {
+#if COMBOHEART_HAS_PLATFORM
+    std::string why;
+    if (!platform::DisplayAvailable(why)) {
+        std::fprintf(stderr, "comboheart: no display to open a window on (%s); without a window: %s\n", why.c_str(), kHeadlessHint);
+        return 1;
+    }
+    engine::InputRecorder recorder;
+    std::string error;
+    if (!options.record.empty() && !recorder.Open(options.record, error)) {
+        std::fprintf(stderr, "comboheart: %s\n", error.c_str());
+        return kUsageError;
+    }
+
+    Session s;
+    const std::string save = options.save.empty() ? engine::DefaultSavePath() : options.save;
+    if (int code = OpenSession(options, options.seed ? *options.seed : ClockSeed(), save, s)) return code;
+
+    platform::WindowOptions window;
+    window.fullscreen = options.fullscreen;
+    window.screenshotPath = options.screenshot;
+    window.frames = options.frames.value_or(0);
+
+    // Frames counted here, from 1, so that a replay reads the same frame numbers as --headless.
+    // The hook runs before each frame: the previous frame's trace line is written first.
+    uint64_t frame = 0;
+    auto hook = [&](engine::Engine& e, uint64_t) {
+        if (frame > 0) TraceAfterFrame(s, options, frame, false);
+        ++frame;
+        // The window stops after the frame in which quit was asked for: frame N is the last.
+        if (options.frames && options.screenshot.empty() && frame >= static_cast<uint64_t>(*options.frames)) e.RequestQuit();
+        ApplyScript(s, frame);
+    };
+    const int code = platform::RunWindowed(*s.engine, window, hook, options.record.empty() ? nullptr : &recorder);
+    if (frame > 0) TraceAfterFrame(s, options, frame, true);
+    s.trace.Close();
+    recorder.Close();
+    return code;
+#else
+    std::fprintf(stderr, "comboheart: this build has no window; without a window: %s\n", kHeadlessHint);
+    return 1;
+#endif
+}
+
+}  // namespace app

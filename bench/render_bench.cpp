@@ -1,0 +1,110 @@
+// Rendering cost on software OpenGL (SDL's offscreen driver): a frame of "Stage 1" at
+// 1280 x 720, the same with a crowd of 30 posed fighters, and boot to the first menu frame.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "content/content.h"
+#include "engine/animator.h"
+#include "engine/engine.h"
+#include "engine/look.h"
+#include "platform/renderer.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+struct Gpu {
+    platform::GlWindow window;
+    platform::Renderer renderer;
+    bool ok = false;
+    Gpu() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        std::string error;
+        ok = SDL_Init(SDL_INIT_VIDEO) == 0 && window.Open(kWidth, kHeight, "bench", false, true, error) && renderer.Init(true);
+    }
+    ~Gpu() {
+        if (ok) renderer.Shutdown();
+        window.Close();
+        SDL_Quit();
+    }
+    void Frame(engine::Engine& e) {
+        e.SetScreenSize(kWidth, kHeight);
+        renderer.Draw(e, kWidth, kHeight);
+        platform::gl.Finish();
+        window.Swap();
+    }
+};
+
+std::unique_ptr<engine::Engine> Stage(int warmFrames) {
+    auto e = std::make_unique<engine::Engine>();
+    e->SetScreenSize(kWidth, kHeight);
+    content::Register(*e);
+    content::Boot(*e, "Stage 1");
+    for (int i = 0; i < warmFrames; ++i) e->Frame();
+    return e;
+}
+
+// 30 more fighters beside the stage's own, sharing its first rigged look and its animator.
+void AddCrowd(engine::Engine& e, int count) {
+    const engine::Look* source = nullptr;
+    for (auto* look : e.FindObjectsOfType<engine::Look>())
+        if (look->model && look->model->rigged) source = look;
+    if (!source) return;
+    const auto* animator = source->gameObject().GetComponentInParent<engine::Animator>();
+    for (int i = 0; i < count; ++i) {
+        auto* g = e.CreateObject("Crowd " + std::to_string(i));
+        g->transform().localPosition = {-8.f + (i % 10) * 1.8f, 0, -1.5f + (i / 10) * 1.5f};
+        g->transform().SetLocalYaw(i % 2 ? 90.f : 270.f);
+        if (animator) g->AddComponent<engine::Animator>(animator->controller);
+        auto* look = g->AddComponent<engine::Look>();
+        look->model = source->model;
+    }
+    e.FlushAwake();
+}
+
+void BM_StageFrame(benchmark::State& state) {
+    Gpu gpu;
+    if (!gpu.ok) return state.SkipWithError("no offscreen GL context");
+    auto e = Stage(90);
+    if (state.range(0) > 0) AddCrowd(*e, static_cast<int>(state.range(0)));
+    for (int i = 0; i < 5; ++i) e->Frame(), gpu.Frame(*e);  // shaders compile on first use
+    for (auto _ : state) {
+        e->Frame();
+        gpu.Frame(*e);
+    }
+}
+BENCHMARK(BM_StageFrame)->Arg(0)->Arg(30)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RenderOnly(benchmark::State& state) {
+    Gpu gpu;
+    if (!gpu.ok) return state.SkipWithError("no offscreen GL context");
+    auto e = Stage(90);
+    AddCrowd(*e, 30);
+    e->Frame();
+    for (int i = 0; i < 5; ++i) gpu.Frame(*e);
+    for (auto _ : state) gpu.Frame(*e);
+}
+BENCHMARK(BM_RenderOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Everything from nothing to the first swapped menu frame: SDL, window, context, shaders,
+// fonts, content, the "Main" scene, one frame drawn.
+void BM_BootToFirstMenuFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Gpu gpu;
+        if (!gpu.ok) return state.SkipWithError("no offscreen GL context");
+        engine::Engine e;
+        content::Register(e);
+        content::Boot(e, "Main");
+        e.Frame();
+        gpu.Frame(e);
+    }
+}
+BENCHMARK(BM_BootToFirstMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+// main() comes from BENCHMARK_MAIN in engine_bench.cpp: every bench/*.cpp builds into one binary.

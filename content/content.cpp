@@ -1,0 +1,27 @@
+#include "content/content.h"
+
+#include "engine/engine.h"
+
+namespace content {
+
+void Register(engine::Engine& engine) {
+    RegisterSounds(engine);
+    RegisterSprites(engine);
+    RegisterPlayerControllers(engine);
+    RegisterPlayerTemplates(engine);
+    RegisterEffectTemplates(engine);
+    RegisterUiTemplates(engine);
+    RegisterScenes(engine);
+}
+
+bool Boot(engine::Engine& engine, std::string_view scene) {
+    if (!engine.scenes().Find(scene)) {
+        engine::Log::Error(std::string("unknown scene \"") + std::string(scene) + "\"");
+        return false;
+    }
+    if (!engine.LoadSceneNow("Main")) return false;
+    if (scene != "Main") engine.LoadScene(scene);
+    return true;
+}
+
+}  // namespace content

@@ -1,0 +1,15 @@
+#pragma once
+// Portrait images by resource path ("Images/Portrait/..." for the enemy kinds, "Images/f024" for
+// the friend), painted once.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ui.h"
+
+namespace content::looks {
+
+const std::vector<std::pair<std::string, std::shared_ptr<const engine::Sprite>>>& Portraits();
+
+}  // namespace content::looks

@@ -1,0 +1,21 @@
+#pragma once
+// The builders of every scene, one file each, registered together by content::RegisterScenes.
+#include <glm/vec3.hpp>
+
+namespace engine { class Engine; class GameObject; }
+
+namespace content::scenes {
+
+void BuildMain(engine::Engine& engine);
+void BuildStage(engine::Engine& engine, int stageNumber);  // 1..11
+void BuildShopCombo(engine::Engine& engine);
+void BuildShopSkin(engine::Engine& engine);
+
+// The play screen of a stage: the HUD, the in-play shop, warning and game-over panels and the
+// "PlayManager" object wired to them. Needs the scene's "Canvas" and "ComboManager".
+void BuildPlayScreen(engine::Engine& engine, engine::GameObject* canvas, engine::GameObject* comboManager);
+
+// "Main Camera" at a position, pitched down by `pitch` degrees, looking along +z.
+engine::GameObject* AddMainCamera(engine::Engine& engine, glm::vec3 position, float pitch);
+
+}  // namespace content::scenes

@@ -1,0 +1,105 @@
+// "Stage 1" .. "Stage 11": everything the player's side needs. The stage flow (stage manager,
+// enemies, characters) is added on top of this by its own builder.
+#include "combat/combo_manager.h"
+#include "content/looks/looks.h"
+#include "content/scenes/scene_builders.h"
+#include "content/scenes/ui_kit.h"
+#include "engine/audio.h"
+#include "engine/physics.h"
+#include "player/input_manager.h"
+
+namespace content::scenes {
+
+using namespace content::ui;
+using engine::GameObject;
+
+namespace {
+
+void AddWall(engine::Engine& engine, std::string name, glm::vec3 position) {
+    GameObject* wall = engine.CreateObject(std::move(name));
+    wall->transform().localPosition = position;
+    auto* box = wall->AddComponent<engine::BoxCollider>();
+    box->size = {1.f, 4.f, 12.f};
+}
+
+// A touch key that reports press and release to two operations of the input manager.
+void AddTouchKey(engine::Engine& engine, GameObject* parent, std::string name, std::string_view glyph, const Place& place,
+                 engine::Ref<game::InputManager> input, void (game::InputManager::*press)(),
+                 void (game::InputManager::*release)()) {
+    engine::Image* key = Panel(engine, parent, std::move(name), place, engine::Color::Rgb255(255, 255, 255, 70), 24);
+    key->borderColor = engine::Color::Rgb255(255, 255, 255, 140);
+    auto* events = key->gameObject().AddComponent<engine::PointerEvents>();
+    events->onPointerDown.Add([input, press] {
+        if (game::InputManager* m = input.get()) (m->*press)();
+    });
+    events->onPointerUp.Add([input, release] {
+        if (game::InputManager* m = input.get()) (m->*release)();
+    });
+    Label(engine, &key->gameObject(), "Glyph", glyph, Center({0.f, 0.f}, place.size), 52, palette::kText);
+}
+
+// A touch action button: held down, it holds the virtual button of that name.
+void AddActionKey(engine::Engine& engine, GameObject* parent, std::string name, std::string_view label, std::string button,
+                  const Place& place, engine::Color colour) {
+    engine::Image* key = Panel(engine, parent, std::move(name), place, colour, place.size.x * 0.5f);
+    key->color.a = 0.78f;
+    auto* events = key->gameObject().AddComponent<engine::PointerEvents>();
+    events->onPointerDown.Add([button] { engine::Engine::Current().input().PressButton(button); });
+    events->onPointerUp.Add([button] { engine::Engine::Current().input().ReleaseButton(button); });
+    Label(engine, &key->gameObject(), "Text", label, Center({0.f, 0.f}, place.size), 42, palette::kText);
+}
+
+void BuildTouchControls(engine::Engine& engine, GameObject* canvas) {
+    GameObject* inputObject = engine.CreateObject("InputManager");
+    engine::Ref<game::InputManager> input(inputObject->AddComponent<game::InputManager>());
+    using IM = game::InputManager;
+
+    Place padPlace = BottomLeft({50.f, 50.f}, {390.f, 390.f});
+    GameObject* pad = Group(engine, canvas, "DirectionPad", &padPlace);
+    const glm::vec2 key{124.f, 124.f};
+    AddTouchKey(engine, pad, "ButtonUp", "▲", Center({0.f, 133.f}, key), input, &IM::TouchUp, &IM::TouchUpExit);
+    AddTouchKey(engine, pad, "ButtonDown", "▼", Center({0.f, -133.f}, key), input, &IM::TouchDown, &IM::TouchDownExit);
+    AddTouchKey(engine, pad, "ButtonLeft", "◀", Center({-133.f, 0.f}, key), input, &IM::TouchLeft, &IM::TouchLeftExit);
+    AddTouchKey(engine, pad, "ButtonRight", "▶", Center({133.f, 0.f}, key), input, &IM::TouchRight, &IM::TouchRightExit);
+
+    Place actionsPlace = BottomRight({-50.f, 50.f}, {430.f, 390.f});
+    GameObject* actions = Group(engine, canvas, "ActionButtons", &actionsPlace);
+    const glm::vec2 big{170.f, 170.f}, small{130.f, 130.f};
+    AddActionKey(engine, actions, "ButtonPunch", "펀치", "Punch", Center({-95.f, -90.f}, big), palette::kPink);
+    AddActionKey(engine, actions, "ButtonKick", "킥", "Kick", Center({110.f, -20.f}, big), palette::kBlue);
+    AddActionKey(engine, actions, "ButtonJump", "점프", "Jump", Center({-120.f, 110.f}, small), palette::kGreen);
+    AddActionKey(engine, actions, "ButtonSpecial", "필살", "Special", Center({70.f, 150.f}, small), palette::kGold);
+}
+
+}  // namespace
+
+void BuildStage(engine::Engine& engine, int stageNumber) {
+    AddMainCamera(engine, {0.f, 5.f, -10.f}, 14.f);
+    looks::BuildStageSet(engine, stageNumber);
+
+    AddWall(engine, "BlockWallLeft", {-9.5f, 2.f, 4.f});
+    AddWall(engine, "BlockWallRight", {9.5f, 2.f, 4.f});
+
+    // Starts switched off: the play screen switches it on once the player exists.
+    GameObject* comboManager = engine.CreateObject("ComboManager");
+    comboManager->AddComponent<game::ComboManager>();
+    comboManager->SetActive(false);
+
+    GameObject* bgm = engine.CreateObject("BGM");
+    auto* music = bgm->AddComponent<engine::AudioSource>();
+    music->clip = engine.resources().LoadClip("Sound/Action Dynamic Track #2 (looped) 1");
+    music->loop = true;
+    music->volume = 0.5f;
+    music->playOnAwake = true;
+
+    GameObject* entrance = engine.CreateObject("Entrance");
+    entrance->transform().localPosition = {0.f, 0.f, 8.f};
+    engine.CreateObject("ClassExit", entrance)->SetActive(false);
+    engine.CreateObject("Friend1")->transform().localPosition = {3.f, 0.f, 3.f};
+
+    GameObject* canvas = MakeCanvas(engine);
+    BuildTouchControls(engine, canvas);
+    BuildPlayScreen(engine, canvas, comboManager);
+}
+
+}  // namespace content::scenes

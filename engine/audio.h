@@ -1,0 +1,72 @@
+#pragma once
+// Audio as a model: clips, sources and the requests the platform's mixer plays.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object.h"
+
+namespace engine {
+
+// A mono clip. Content synthesises the samples on first use (so start-up stays fast).
+struct AudioClip {
+    std::string name;
+    int sampleRate = 48000;
+    float lengthSeconds = 0;  // declared length, known before synthesis
+    std::function<void(std::vector<float>& out, int sampleRate)> synthesize;
+    const std::vector<float>& Samples() const;  // synthesises once
+    float length() const { return lengthSeconds; }
+
+private:
+    mutable std::vector<float> samples_;
+    mutable bool ready_ = false;
+};
+
+struct AudioRequest {
+    enum class Kind { OneShot, Play, Stop } kind = Kind::OneShot;
+    uint32_t source = 0;  // slot id of the AudioSource
+    std::shared_ptr<const AudioClip> clip;
+    float volume = 1, pitch = 1;
+    bool loop = false;
+    bool music = false;   // a looping source: the mixer's music channel
+};
+
+class AudioSource : public Behaviour<AudioSource> {
+public:
+    static constexpr const char* kTypeName = "AudioSource";
+    std::shared_ptr<const AudioClip> clip;
+    float volume = 1.f;
+    float pitch = 1.f;
+    bool loop = false;
+    bool playOnAwake = false;
+    bool mute = false;
+
+    void Play();
+    void Stop();
+    void PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1.f);
+    bool isPlaying() const;
+
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    double playStarted_ = -1;
+};
+
+// What was asked to play, for the mixer (TakeRequests each frame) and for tests (history).
+class AudioSystem {
+public:
+    void Push(AudioRequest r);
+    std::vector<AudioRequest> TakeRequests();
+    // Every one-shot and play since the last ClearHistory: clip names in order.
+    const std::vector<std::string>& History() const { return history_; }
+    void ClearHistory() { history_.clear(); }
+
+private:
+    std::vector<AudioRequest> pending_;
+    std::vector<std::string> history_;
+};
+
+}  // namespace engine

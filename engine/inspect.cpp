@@ -1,0 +1,79 @@
+#include "engine/inspect.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/object.h"
+
+namespace engine {
+namespace {
+std::string Number(double v) {
+    if (!std::isfinite(v)) return "null";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+}  // namespace
+
+std::string Inspector::Quote(std::string_view text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+void Inspector::Raw(std::string_view name, std::string_view json) {
+    if (!body_.empty()) body_ += ",";
+    body_ += Quote(name);
+    body_ += ":";
+    body_ += json;
+}
+
+void Inspector::Field(std::string_view name, bool v) { Raw(name, v ? "true" : "false"); }
+void Inspector::Field(std::string_view name, int v) { Raw(name, std::to_string(v)); }
+void Inspector::Field(std::string_view name, float v) { Raw(name, Number(v)); }
+void Inspector::Field(std::string_view name, double v) { Raw(name, Number(v)); }
+void Inspector::Field(std::string_view name, std::string_view v) { Raw(name, Quote(v)); }
+void Inspector::Field(std::string_view name, const glm::vec3& v) {
+    Raw(name, "[" + Number(v.x) + "," + Number(v.y) + "," + Number(v.z) + "]");
+}
+void Inspector::Field(std::string_view name, const std::vector<int>& v) {
+    std::string s = "[";
+    for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + std::to_string(v[i]);
+    Raw(name, s + "]");
+}
+void Inspector::Field(std::string_view name, const std::vector<float>& v) {
+    std::string s = "[";
+    for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + Number(v[i]);
+    Raw(name, s + "]");
+}
+void Inspector::Field(std::string_view name, const std::vector<std::string>& v) {
+    std::string s = "[";
+    for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + Quote(v[i]);
+    Raw(name, s + "]");
+}
+void Inspector::Field(std::string_view name, const GameObject* target) {
+    if (target) Raw(name, Quote(target->name));
+    else Null(name);
+}
+void Inspector::Field(std::string_view name, const Component* target) {
+    if (target) Raw(name, Quote(target->gameObject().name));
+    else Null(name);
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "platform/renderer.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/log.h"
+#include "platform/touch_controls.h"
+
+namespace platform {
+
+bool Renderer::Init(bool drawText) { return scene_.Init() && ui_.Init(drawText); }
+
+void Renderer::Shutdown() {
+    ui_.Shutdown();
+    scene_.Shutdown();
+}
+
+void Renderer::Draw(engine::Engine& engine, int width, int height, const TouchControls* touch) {
+    scene_.Draw(engine, width, height);
+    ui_.Begin(width, height);
+    ui_.DrawCanvases(engine);
+    if (touch) touch->Draw(ui_);
+    ui_.End();
+}
+
+std::vector<uint8_t> Renderer::ReadPixels(int width, int height) {
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<uint8_t> out(bottomUp.size());
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* src = bottomUp.data() + row * static_cast<size_t>(height - 1 - y);
+        uint8_t* dst = out.data() + row * static_cast<size_t>(y);
+        for (size_t i = 0; i < row; i += 4) {
+            dst[i] = src[i];
+            dst[i + 1] = src[i + 1];
+            dst[i + 2] = src[i + 2];
+            dst[i + 3] = 255;
+        }
+    }
+    return out;
+}
+
+bool GlWindow::Open(int width, int height, const std::string& title, bool fullscreen, bool hidden, std::string& error) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    const char* gles = std::getenv("COMBOHEART_GLES");
+    gl.es = gles && gles[0] == '1';
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gl.es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gl.es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (hidden) flags |= SDL_WINDOW_HIDDEN;
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!w) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    window_ = w;
+    SDL_GLContext ctx = SDL_GL_CreateContext(w);
+    if (!ctx) {
+        error = std::string("cannot create an OpenGL ") + (gl.es ? "ES 3.0" : "3.3") + " context: " + SDL_GetError();
+        Close();
+        return false;
+    }
+    context_ = ctx;
+    std::string missing;
+    if (!gl.Load(missing)) {
+        error = "the OpenGL driver lacks " + missing;
+        Close();
+        return false;
+    }
+    SDL_GL_SetSwapInterval(0);  // we pace frames ourselves (60 a second)
+    fullscreen_ = fullscreen;
+    return true;
+}
+
+void GlWindow::Close() {
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    context_ = window_ = nullptr;
+}
+
+void GlWindow::DrawableSize(int& w, int& h) const {
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &w, &h);
+    if (w <= 0 || h <= 0) SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &w, &h);
+}
+
+void GlWindow::Swap() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
+
+void GlWindow::ToggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(static_cast<SDL_Window*>(window_), fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+}  // namespace platform

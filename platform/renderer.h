@@ -1,0 +1,49 @@
+#pragma once
+// One frame's picture: the scene, then every canvas, then the touch controls on top.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/scene_renderer.h"
+#include "platform/ui_renderer.h"
+
+namespace engine { class Engine; }
+
+namespace platform {
+
+class TouchControls;
+
+class Renderer {
+public:
+    // Needs a current GL context with loaded functions. drawText false skips SDL_ttf entirely.
+    bool Init(bool drawText);
+    void Shutdown();
+    void Draw(engine::Engine& engine, int width, int height, const TouchControls* touch = nullptr);
+    // The back buffer as RGBA rows top to bottom, opaque.
+    std::vector<uint8_t> ReadPixels(int width, int height);
+    UiRenderer& ui() { return ui_; }
+
+private:
+    SceneRenderer scene_;
+    UiRenderer ui_;
+};
+
+// An SDL window with a GL 3.3 core (or, with COMBOHEART_GLES=1, ES 3.0) context.
+class GlWindow {
+public:
+    ~GlWindow() { Close(); }
+    // Opens the window and loads GL; false with `error` set.
+    bool Open(int width, int height, const std::string& title, bool fullscreen, bool hidden, std::string& error);
+    void Close();
+    void DrawableSize(int& w, int& h) const;
+    void Swap();
+    void ToggleFullscreen();
+    void* handle() const { return window_; }
+
+private:
+    void* window_ = nullptr;
+    void* context_ = nullptr;
+    bool fullscreen_ = false;
+};
+
+}  // namespace platform

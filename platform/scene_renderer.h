@@ -1,0 +1,60 @@
+#pragma once
+// Draws the 3D scene: sky, lit rounded shapes of every Look (rigs posed from their animator),
+// soft blob shadows on the ground and particles. Parts are batched per shape and drawn
+// instanced, so a crowded stage costs a handful of draw calls.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/look.h"
+#include "platform/gl_api.h"
+
+namespace engine { class Engine; }
+
+namespace platform {
+
+class SceneRenderer {
+public:
+    bool Init();  // false after logging when shaders fail
+    void Shutdown();
+    void Draw(engine::Engine& engine, int width, int height);
+
+private:
+    struct PartInstance {
+        glm::mat4 model;
+        glm::vec4 color;
+        glm::vec4 shape;  // half extents, corner radius
+        glm::vec4 extra;  // emissive
+    };
+    struct ShadowInstance {
+        glm::vec4 disc;   // x, z, radius, strength
+    };
+    struct ParticleInstance {
+        glm::vec4 position;  // xyz, size
+        glm::vec4 color;
+    };
+    struct MeshGpu {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei indexCount = 0;
+    };
+    static constexpr int kShapeCount = 6;
+    static constexpr int kMeshCount = kShapeCount * 3;  // by detail: tiny, small, close
+
+    void CollectLook(const engine::Look& look, const glm::mat4& world, float groundY);
+    int MeshFor(engine::Shape shape, const glm::vec3& center, const glm::vec3& half) const;
+    void DrawSky(engine::Engine& engine);
+
+    GLuint partProgram_ = 0, skyProgram_ = 0, shadowProgram_ = 0, particleProgram_ = 0;
+    std::array<MeshGpu, kMeshCount> meshes_{};
+    GLuint instanceVbo_ = 0;
+    GLuint quadVao_ = 0, quadVbo_ = 0, shadowVbo_ = 0, particleVao_ = 0, particleVbo_ = 0, skyVao_ = 0;
+    std::array<std::vector<PartInstance>, kMeshCount> parts_;
+    glm::vec3 eye_{0.f};
+    float focalPx_ = 1000;  // pixels per unit at distance 1
+    std::vector<ShadowInstance> shadows_;
+    std::vector<ParticleInstance> particles_;
+};
+
+}  // namespace platform

@@ -1,0 +1,165 @@
+// The windowed run: events -> input, one engine frame, picture and sound, 60 frames a second.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/input_script.h"
+#include "engine/ui.h"
+#include "platform/input_devices.h"
+#include "platform/mixer.h"
+#include "platform/platform.h"
+#include "platform/png_writer.h"
+#include "platform/renderer.h"
+
+namespace platform {
+namespace {
+
+bool EnvIs(const char* name, const char* value) {
+    const char* v = std::getenv(name);
+    return v && std::string(v) == value;
+}
+
+// Waits for the next 1/60 s tick. A late frame moves the schedule instead of being caught up:
+// a slow machine slows the game down rather than skipping.
+class FramePacer {
+public:
+    FramePacer() : period_(SDL_GetPerformanceFrequency() / 60), next_(SDL_GetPerformanceCounter() + period_) {}
+    void Wait() {
+        const Uint64 freq = SDL_GetPerformanceFrequency();
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= next_) {
+            next_ = now + period_;
+            return;
+        }
+        const Uint64 left = next_ - now;
+        if (left * 1000 / freq > 2) SDL_Delay(static_cast<Uint32>(left * 1000 / freq - 1));
+        while (SDL_GetPerformanceCounter() < next_) {
+        }
+        next_ += period_;
+    }
+
+private:
+    Uint64 period_, next_;
+};
+
+}  // namespace
+
+bool DisplayAvailable(std::string& why) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (EnvIs("SDL_VIDEODRIVER", "offscreen")) return true;
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    if ((!x || !*x) && (!wl || !*wl)) {
+        why = "neither DISPLAY nor WAYLAND_DISPLAY is set; SDL_VIDEODRIVER=offscreen renders without one";
+        return false;
+    }
+#endif
+    (void)why;
+    return true;
+}
+
+int RunWindowed(engine::Engine& engine, const WindowOptions& options, FrameHook beforeFrame, engine::InputRecorder* recorder) {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        engine::Log::Error(std::string("window: cannot start SDL: ") + SDL_GetError());
+        return 1;
+    }
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // optional: no gamepads is fine
+
+    const bool screenshot = !options.screenshotPath.empty();
+    int code = 0;
+    {
+        GlWindow window;
+        std::string error;
+        if (!window.Open(options.width, options.height, options.title, options.fullscreen, false, error)) {
+            engine::Log::Error("window: " + error);
+            SDL_Quit();
+            return 1;
+        }
+        Renderer renderer;
+        if (!renderer.Init(!EnvIs("COMBOHEART_NO_TEXT", "1"))) {
+            engine::Log::Error("window: the renderer cannot start (see the shader lines above)");
+            window.Close();
+            SDL_Quit();
+            return 1;
+        }
+        AudioDevice audio;
+        if (!screenshot) audio.Open();
+        InputDevices devices(engine, recorder);
+        FramePacer pacer;
+        bool paused = false, quit = false, audioPaused = false;
+        uint64_t frame = 0;
+        const int frameLimit = screenshot ? std::max(1, options.frames) : 0;
+        std::vector<uint8_t> pixels;
+        int shotW = 0, shotH = 0;
+
+        while (!quit) {
+            int w = 0, h = 0;
+            window.DrawableSize(w, h);
+            engine.SetScreenSize(w, h);
+            if (!paused) engine.input().BeginFrame();
+            devices.BeginFrame(w, h, frame + 1);
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_QUIT) quit = true;
+                if (e.type == SDL_WINDOWEVENT && !screenshot) {
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                        paused = true;
+                        devices.ReleaseAll();
+                    }
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) paused = false;
+                }
+                if ((e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND) && !screenshot) paused = true;
+                if (e.type == SDL_APP_DIDENTERFOREGROUND) paused = false;
+                if (devices.Handle(e)) window.ToggleFullscreen();
+            }
+            if (quit) break;
+            if (paused != audioPaused) audio.SetPaused(audioPaused = paused);
+            if (paused) {
+                SDL_Delay(30);
+                continue;
+            }
+            // A scene with its own on-screen pad (direction buttons with pointer events) does not
+            // get a second one from the platform.
+            devices.touch().suppressed = engine.FindObjectOfType<engine::PointerEvents>() != nullptr;
+            devices.EndEvents();
+            ++frame;
+            if (beforeFrame) beforeFrame(engine, frame);
+            engine.Frame();
+            audio.Submit(engine.audio().TakeRequests());
+
+            window.DrawableSize(w, h);
+            renderer.Draw(engine, w, h, &devices.touch());
+            const bool last = screenshot && (frame >= static_cast<uint64_t>(frameLimit) || engine.quitRequested());
+            if (last) {
+                pixels = renderer.ReadPixels(w, h);
+                shotW = w;
+                shotH = h;
+            }
+            window.Swap();
+            if (last || engine.quitRequested()) break;
+            if (!screenshot) pacer.Wait();
+        }
+
+        if (screenshot) {
+            if (pixels.empty()) {
+                engine::Log::Error("screenshot: no frame was rendered");
+                code = 1;
+            } else if (!WritePng(options.screenshotPath, shotW, shotH, pixels, error)) {
+                engine::Log::Error("screenshot: " + error);
+                code = 1;
+            }
+        }
+        audio.Close();
+        renderer.Shutdown();
+        window.Close();
+    }
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace platform

@@ -1,0 +1,129 @@
+#pragma once
+// Player: the component of the player's character model. Reads the keyboard and the on-screen
+// controls, walks and runs the model within the stage's bounds, keeps it facing left or right
+// with the facing history that commands need, starts jumps, freezes during dialogue and feeds
+// key presses to the combo manager.
+//
+// Physics step: CheckAnimatin, CheckFaceDirection, SetMirror, ForceCondition, Walk.
+// Frame: CheckTalking, MobileInput, SpecialSkill, Jump, OnFloat, ForceClearHold,
+//        (jump attack stops here), OnHitted, UpdateInput, developer keys.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "combat/combo_manager.h"
+#include "core/engine.h"
+#include "fight/health.h"
+#include "player/boundary.h"
+#include "player/input_manager.h"
+
+namespace game {
+
+class Player : public Behaviour<Player> {
+public:
+    static constexpr const char* kTypeName = "Player";
+
+    enum DIRECTION { LEFT = -1, RIGHT = 1 };
+    enum JUMP_ATTACK { NONE = 0, STAND = 1, WALK = 2, RUN = 3 };
+
+    static constexpr std::array<float, 3> BOX_COLLIDER_SIZE{0.5f, 1.59f, 0.76f};
+    static constexpr std::array<float, 3> BOX_COLLIDER_CENTER{0.f, 0.81f, 0.26f};
+    static constexpr float WALK_SPEED = 100.f;
+
+    // The stored instance, else the first Player among the loaded scene objects (then stored).
+    static Player* s_instance();
+
+    // Movement and facing ------------------------------------------------------------------
+    Boundary boundary;
+    Ref<ComboManager> combo;
+    Ref<GameObject> comboManager;
+    std::array<int, 3> direction{0, 0, 0};  // facing history: [0] now, [1] before the last turn, [2] before that
+    DIRECTION faceDirection = RIGHT;
+    float oldDirectionInput = 0, nowDirectionInput = 0;
+    float oldDirection = 0, nowDirection = 0;  // model yaw at the previous / current physics step
+    JUMP_ATTACK jumpAttack = NONE;
+    bool isJumpAttack = false;
+    bool isTalking = false;
+    bool isEatFood = false;  // the next key press is swallowed (food pickup)
+    // On-screen key letters; empty means none.
+    std::string mobileInputString;
+    std::string oldMobileInput, nowMobileInput;
+
+    // Offence and damage reactions ----------------------------------------------------------
+    Health health;
+    Ref<RectTransform> progressHealthBar;
+    float holdTime = 10.f;
+    bool isFloat = false;
+    bool isSpecial = false;
+    bool isHoldPunchComplete = false;
+    bool isSolveHold = false;
+    glm::vec3 colliderSize{0.f};
+    int hitCount = 0;
+    Ref<GameObject> hitPopupTemp;
+
+    // Parts of the model and its parent ------------------------------------------------------
+    Ref<Animator> animator;
+    Ref<Rigidbody> rbody;
+    Ref<CapsuleCollider> hittedCollider;
+    Ref<BoxCollider> hitCollider;  // the attack box
+    Ref<AudioSource> audioSource;  // added at start-up
+    Ref<GameObject> parentObject;
+    Transform* parentTransform() const;
+    Ref<Animator> parentAnimator;
+    Ref<Rigidbody> parentRigidbody;
+
+    // Scene objects found by name -------------------------------------------------------------
+    Ref<GameObject> mainCamera;
+    Ref<GameObject> canvas;
+    Ref<GameObject> wallLeft, wallRight;
+    Ref<InputManager> inputManager;
+
+    // Resources --------------------------------------------------------------------------------
+    Ref<GameObject> hitEffect, superEffect, damagePopup, hitPopup;  // templates
+    Ref<AudioSource> hitSound;  // the audio source of "Prefabs/Sound/PunchSound"
+    using Clip = std::shared_ptr<const AudioClip>;
+    Clip attackVoice1, attackVoice2, attackVoice3;
+    Clip dieVoice1;
+    Clip hitVoice1, hitVoice2;
+    Clip attackSound1, attackSound2, attackSound3, attackSound4;
+    Clip hitSound1, hitSound2, hitSound3, hitSound4, hitSound5, hitSound6;
+    Clip hitSound7, hitSound8, hitSound9, hitSound10, hitSound11, hitSound12;
+    Clip goSound;
+
+    // Lifecycle ----------------------------------------------------------------------------------
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+    void OnSceneLoaded(std::string_view sceneName) override;
+    void Inspect(Inspector& out) const override;
+
+    // Operations ---------------------------------------------------------------------------------
+    void GetResources();
+    void Init();
+    bool CheckTalking();
+    void MobileInput();
+    void UpdateInput();
+    void Walk();
+    void CheckDirection(float input);
+    void CheckFaceDirection();
+    void SetMirror();
+    void CheckAnimatin();
+    void ForceCondition();
+    void Jump();
+    void PlayerDieEvent();
+
+    // Offence and damage reactions: they join the frame order here and are filled in with the
+    // player's hits and reactions (they do nothing yet).
+    void SpecialSkill();
+    bool CheckJumpAttack();
+    void OnFloat();
+    void ForceClearHold();
+    void OnHitted();
+
+private:
+    void DeveloperKeys();
+    bool ModelIn(std::initializer_list<std::string_view> states) const;
+    Health MakeHealth();
+};
+
+}  // namespace game

@@ -1,0 +1,236 @@
+// Input files: parsing with errors that name the line, applying a frame's events to the input
+// state, and the recorder writing what the parser reads back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/engine.h"
+#include "engine/input_script.h"
+#include "engine/ui.h"
+#include "tests/world.h"
+
+using namespace engine;
+using testing_world::World;
+
+namespace {
+
+TEST(InputScriptParse, ReadsEveryVerb) {
+    struct Case {
+        const char* line;
+        uint64_t frame;
+        const char* verb;
+        const char* arg;
+        float h = 0, v = 0;
+    };
+    const Case cases[] = {
+        {"1 key j", 1, "key", "j"},
+        {"  12\tkey   left  ", 12, "key", "left"},
+        {"3 key joystick button 0  # jump pad", 3, "key", "joystick button 0"},
+        {"4 keydown right", 4, "keydown", "right"},
+        {"5 keyup right", 5, "keyup", "right"},
+        {"6 text 안녕 # 하세요", 6, "text", "안녕 # 하세요"},  // typed text keeps '#'
+        {"7 text  two spaces ", 7, "text", " two spaces "},
+        {"8 axis -1 0.5", 8, "axis", "", -1, 0.5f},
+        {"9 axis +0.25 -0", 9, "axis", "", 0.25f, 0},
+        {"10 button Punch", 10, "button", "Punch"},
+        {"11 click Button Start", 11, "click", "Button Start"},
+        {"12 back", 12, "back", ""},
+        {"12 back # same frame is fine", 12, "back", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(script.Parse(std::string("# header comment\n\n") + c.line + "\n", error)) << error;
+        ASSERT_EQ(script.events().size(), 1u);
+        const InputEvent& ev = script.events()[0];
+        EXPECT_EQ(ev.frame, c.frame);
+        EXPECT_EQ(ev.verb, c.verb);
+        EXPECT_EQ(ev.arg, c.arg);
+        EXPECT_EQ(ev.h, c.h);
+        EXPECT_EQ(ev.v, c.v);
+    }
+}
+
+TEST(InputScriptParse, NamesTheLineAndTheProblem) {
+    struct Case {
+        const char* line;
+        const char* error;  // expected after "line 3: "
+    };
+    const Case cases[] = {
+        {"5 key j", "frames must ascend"},
+        {"x key j", "bad frame number \"x\""},
+        {"-3 key j", "bad frame number"},
+        {"0 key j", "frames count from 1"},
+        {"20", "missing verb"},
+        {"20 jump", "unknown verb \"jump\""},
+        {"20 key", "missing argument"},
+        {"20 key # only a comment", "missing argument"},
+        {"20 click", "missing argument"},
+        {"20 text", "missing argument"},
+        {"20 axis 1", "missing argument"},
+        {"20 axis 1 2 3", "axis takes two numbers"},
+        {"20 axis one 0", "bad number \"one\""},
+        {"20 axis 0 1e", "bad number \"1e\""},
+        {"20 axis nan 0", "bad number"},
+        {"20 axis 1.5 0", "from -1 to 1"},
+        {"20 back now", "back takes no argument"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.Parse(std::string("10 key j\n# comment\n") + c.line + "\n", error));
+        EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_TRUE(script.events().empty());
+    }
+}
+
+TEST(InputScriptLoad, PrefixesTheFileNameOrSaysItCannotBeRead) {
+    const std::string path = (std::filesystem::temp_directory_path() / "comboheart-input-test.txt").string();
+    FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("1 key j\n2 key k\n3 key l\n4 key h\n5 key j\n6 key j\n3 key k\n", f);
+    std::fclose(f);
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(script.Load(path, error));
+    EXPECT_EQ(error, path + ":7: frames must ascend (3 after 6)");
+    std::remove(path.c_str());
+    EXPECT_FALSE(script.Load(path, error));
+    EXPECT_NE(error.find(path), std::string::npos);
+    EXPECT_NE(error.find("cannot read"), std::string::npos);
+}
+
+// Applies frames 1..n of a script to a bare engine, as the runners do.
+struct Player {
+    World w{World::Options{.content = false}};
+    InputScript script;
+    explicit Player(const std::string& text) {
+        std::string error;
+        EXPECT_TRUE(script.Parse(text, error)) << error;
+    }
+    InputState& Frame(uint64_t frame) {
+        w->input().BeginFrame();
+        script.Apply(w.engine(), frame);
+        w->Frame();
+        return w->input();
+    }
+};
+
+TEST(InputScriptApply, KeysGoDownThenUpAndPrintableKeysType) {
+    Player p("1 key j\n1 key joystick button 0\n2 keydown right\n4 keyup right\n5 back\n");
+    InputState& in = p.Frame(1);
+    EXPECT_TRUE(in.GetKeyDown("j"));
+    EXPECT_TRUE(in.GetKeyDown("joystick button 0"));
+    EXPECT_EQ(in.inputString(), "j");  // a named key types nothing
+    p.Frame(2);
+    EXPECT_TRUE(in.GetKeyUp("j"));
+    EXPECT_FALSE(in.GetKey("j"));
+    EXPECT_TRUE(in.GetKeyDown("right"));
+    EXPECT_EQ(in.inputString(), "");
+    p.Frame(3);
+    EXPECT_TRUE(in.GetKey("right"));
+    EXPECT_FALSE(in.GetKeyDown("right"));
+    p.Frame(4);
+    EXPECT_TRUE(in.GetKeyUp("right"));
+    p.Frame(5);
+    EXPECT_TRUE(in.backPressed());
+    p.Frame(6);
+    EXPECT_FALSE(in.GetKey("escape"));
+}
+
+TEST(InputScriptApply, TheStickHoldsAndButtonsLastOneFrame) {
+    Player p("2 axis 1 -0.5\n2 button Punch\n2 text 가\n5 axis 0 0\n");
+    InputState& in = p.Frame(1);
+    EXPECT_EQ(in.GetAxisRaw("MHorizontal"), 0);
+    p.Frame(2);
+    EXPECT_EQ(in.GetAxisRaw("MHorizontal"), 1);
+    EXPECT_EQ(in.GetAxisRaw("MVertical"), -0.5f);
+    EXPECT_TRUE(in.GetButtonDown("Punch"));
+    EXPECT_EQ(in.inputString(), "가");
+    p.Frame(3);
+    p.Frame(4);
+    EXPECT_EQ(in.GetAxisRaw("MHorizontal"), 1);
+    EXPECT_FALSE(in.GetButton("Punch"));
+    EXPECT_EQ(in.inputString(), "");
+    p.Frame(5);
+    EXPECT_EQ(in.GetAxisRaw("MHorizontal"), 0);
+}
+
+TEST(InputScriptApply, ClicksTheNamedButtonOrWarns) {
+    Player p("1 click Button Start\n2 click Hidden\n3 click Nothing Here\n4 click Button Start\n");
+    int clicks = 0;
+    auto* start = p.w.Create("Button Start");
+    start->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
+    auto* hidden = p.w.Create("Hidden");
+    hidden->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
+    hidden->SetActive(false);
+    p.w.TakeLog();
+
+    p.Frame(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(p.w.TakeLog().empty());
+    for (uint64_t f : {2, 3}) {
+        p.Frame(f);
+        auto log = p.w.TakeLog();
+        ASSERT_EQ(log.size(), 1u) << "frame " << f;
+        EXPECT_NE(log[0].find("click"), std::string::npos);
+    }
+    EXPECT_EQ(clicks, 1);
+    start->GetComponent<Button>()->interactable = false;
+    p.Frame(4);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(InputRecorder, WritesWhatTheParserReadsBack) {
+    const std::string path = (std::filesystem::temp_directory_path() / "comboheart-record-test.txt").string();
+    {
+        InputRecorder rec;
+        std::string error;
+        ASSERT_TRUE(rec.Open(path, error)) << error;
+        rec.KeyDown(1, "j");
+        rec.Text(1, "j");
+        rec.KeyUp(2, "j");
+        rec.Axis(3, 0, 0);  // unchanged from the start: not written
+        rec.Axis(3, 0.1f, -0.7f);
+        rec.Axis(4, 0.1f, -0.7f);
+        rec.Axis(5, 0, 0);
+        rec.KeyDown(6, "joystick button 3");
+        rec.Text(7, " 안녕 #1 ");
+        rec.Button(8, "Special");
+        rec.Click(9, "Button Shop Combo");
+        rec.Back(10);
+        rec.Close();
+    }
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Load(path, error)) << error;
+    std::remove(path.c_str());
+    struct Want {
+        uint64_t frame;
+        const char* verb;
+        const char* arg;
+        float h, v;
+    };
+    const Want want[] = {
+        {1, "keydown", "j", 0, 0},          {1, "text", "j", 0, 0},    {2, "keyup", "j", 0, 0},
+        {3, "axis", "", 0.1f, -0.7f},       {5, "axis", "", 0, 0},     {6, "keydown", "joystick button 3", 0, 0},
+        {7, "text", " 안녕 #1 ", 0, 0},     {8, "button", "Special", 0, 0},
+        {9, "click", "Button Shop Combo", 0, 0}, {10, "back", "", 0, 0},
+    };
+    ASSERT_EQ(script.events().size(), std::size(want));
+    for (size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(i);
+        const InputEvent& ev = script.events()[i];
+        EXPECT_EQ(ev.frame, want[i].frame);
+        EXPECT_EQ(ev.verb, want[i].verb);
+        EXPECT_EQ(ev.arg, want[i].arg);
+        EXPECT_EQ(ev.h, want[i].h);  // exact: a replay must see the same stick
+        EXPECT_EQ(ev.v, want[i].v);
+    }
+}
+
+}  // namespace

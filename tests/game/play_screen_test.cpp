@@ -1,0 +1,196 @@
+// The play screen of a stage: hearts, the timer, the in-play shop and game over.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui.h"
+#include "game/play_manager.h"
+#include "game/save_manager.h"
+#include "tests/world.h"
+
+using game::PlayManager;
+using testing_world::World;
+
+namespace {
+
+// "Stage 1" booted as a player would reach it, with the given stored hearts and gems.
+class PlayScreen : public ::testing::Test {
+protected:
+    void Start(int hearts, int gems) {
+        w_.engine().store().SetInt("version", 2);
+        w_.engine().store().SetInt("heart", hearts);
+        w_.engine().store().SetInt("gem", gems);
+        ASSERT_TRUE(w_.Boot("Stage 1"));
+        w_.Step();
+        pm_ = PlayManager::s_instance();
+        ASSERT_NE(pm_, nullptr);
+    }
+    engine::Color Heart(int slot) { return w_.Find("Heart" + std::to_string(slot))->GetComponent<engine::Image>()->color; }
+    int Gems() { return game::SaveManager::s_instance()->myGem; }
+    bool Shown(std::string_view name) { return w_.Find(name) != nullptr; }
+    bool Interactable(std::string_view name) { return w_.Find(name)->GetComponent<engine::Button>()->interactable; }
+
+    World w_;
+    PlayManager* pm_ = nullptr;
+};
+
+TEST_F(PlayScreen, HeartsStartFullUpToTenSlots) {
+    struct Case {
+        int stored, owned;
+    };
+    for (Case c : {Case{0, 0}, Case{3, 3}, Case{12, 10}}) {
+        SCOPED_TRACE(c.stored);
+        World w;
+        w->store().SetInt("version", 2);
+        w->store().SetInt("heart", c.stored);
+        ASSERT_TRUE(w.Boot("Stage 1"));
+        w.Step();
+        auto* pm = PlayManager::s_instance();
+        EXPECT_EQ(pm->heartNum, c.owned);
+        EXPECT_EQ(pm->fullHeartNum, c.owned);
+        for (int slot = 0; slot < 10; ++slot) {
+            auto colour = w.Find("Heart" + std::to_string(slot))->GetComponent<engine::Image>()->color;
+            EXPECT_EQ(colour == PlayManager::HEART_FULL, slot < c.owned) << slot;
+            EXPECT_FALSE(colour == PlayManager::HEART_EMPTY) << slot;
+        }
+    }
+}
+
+TEST_F(PlayScreen, BuyingAHeartSlotColoursItAndStoresTheCount) {
+    Start(3, 400);
+    pm_->RemoveFullHeart();
+    pm_->RemoveFullHeart();
+    EXPECT_EQ(Heart(1), PlayManager::HEART_EMPTY);
+    ASSERT_TRUE(w_.Click("ButtonShopOpen"));
+    ASSERT_TRUE(w_.Click("ButtonLife"));
+    EXPECT_EQ(pm_->heartNum, 4);
+    EXPECT_EQ(pm_->fullHeartNum, 2);
+    EXPECT_EQ(Heart(1), PlayManager::HEART_FULL);
+    EXPECT_EQ(Heart(2), PlayManager::HEART_EMPTY);
+    EXPECT_EQ(Heart(3), PlayManager::HEART_EMPTY);
+    EXPECT_EQ(w_->store().GetInt("heart"), 4);
+    EXPECT_EQ(Gems(), 250);
+}
+
+TEST_F(PlayScreen, TenSlotsRefuseAnotherWithoutTakingGems) {
+    Start(10, 1000);
+    ASSERT_TRUE(w_.Click("ButtonShopOpen"));
+    w_.Click("ButtonLife");
+    EXPECT_EQ(pm_->heartNum, 10);
+    EXPECT_EQ(Gems(), 1000);
+    EXPECT_EQ(w_->store().GetInt("heart"), 10);
+}
+
+TEST_F(PlayScreen, TimerCountsPhysicsStepsAndStopsWhileTheShopIsOpen) {
+    EXPECT_EQ(PlayManager::FormatTime(3725 * 50), "01:02:05");
+    EXPECT_EQ(PlayManager::FormatTime(3725 * 50 - 1), "01:02:04");
+    EXPECT_EQ(PlayManager::FormatTime(0), "00:00:00");
+
+    Start(0, 0);
+    auto* timer = w_.Find("TimeText")->GetComponent<engine::Text>();
+    w_.StepSeconds(1.5);
+    EXPECT_EQ(timer->text, "00:00:01");
+    ASSERT_TRUE(w_.Click("ButtonShopOpen"));
+    w_.StepSeconds(0.3);
+    EXPECT_EQ(engine::Time::timeScale(), 0.f);
+    const std::string frozen = timer->text;
+    w_.StepSeconds(5);
+    EXPECT_EQ(timer->text, frozen);
+    EXPECT_FALSE(Interactable("ButtonShopOpen"));
+}
+
+TEST_F(PlayScreen, ShopOpensFreezesAndCloses) {
+    Start(0, 0);
+    ASSERT_TRUE(w_.Click("ButtonShopOpen"));
+    EXPECT_TRUE(Shown("ShopPanel"));
+    w_.StepSeconds(0.1);
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+    w_.StepSeconds(0.15);
+    EXPECT_EQ(engine::Time::timeScale(), 0.f);
+
+    ASSERT_TRUE(w_.Click("ButtonShopClose"));
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+    EXPECT_TRUE(Interactable("ButtonShopOpen"));
+    w_.StepSeconds(0.1);
+    EXPECT_TRUE(Shown("ShopPanel"));
+    w_.StepSeconds(0.15);
+    EXPECT_FALSE(Shown("ShopPanel"));
+}
+
+TEST_F(PlayScreen, ClosingBeforeTheFreezeCancelsIt) {
+    Start(0, 0);
+    ASSERT_TRUE(w_.Click("ButtonShopOpen"));
+    w_.StepSeconds(0.1);
+    ASSERT_TRUE(w_.Click("ButtonShopClose"));
+    w_.StepSeconds(1);
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+    EXPECT_FALSE(Shown("ShopPanel"));
+}
+
+TEST_F(PlayScreen, LeavingWithTheShopOpenDoesNotFreezeTheMenu) {
+    Start(0, 0);
+    ASSERT_TRUE(w_.Click("ButtonShopOpen"));
+    w_.StepSeconds(0.5);
+    ASSERT_EQ(engine::Time::timeScale(), 0.f);
+    w_.Back();
+    w_.Step(2);
+    ASSERT_EQ(w_->activeSceneName(), "Main");
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+    w_.StepSeconds(2.1);
+    EXPECT_TRUE(Shown("ButtonNewGame"));
+}
+
+TEST_F(PlayScreen, TooFewGemsShowTheWarningAndChangeNothing) {
+    Start(0, 99);
+    ASSERT_TRUE(w_.Click("ButtonShopOpen"));
+    EXPECT_FALSE(Shown("GemWarningPanel"));
+    ASSERT_TRUE(w_.Click("ButtonHp"));
+    EXPECT_TRUE(Shown("GemWarningPanel"));
+    EXPECT_EQ(Gems(), 99);
+    EXPECT_EQ(w_->store().GetInt("gem"), 99);
+    ASSERT_TRUE(w_.Click("ButtonGoShopClose"));
+    EXPECT_FALSE(Shown("GemWarningPanel"));
+}
+
+TEST_F(PlayScreen, BoostsArePaidOnceAndShowTheGemTotal) {
+    Start(0, 700);
+    ASSERT_TRUE(w_.Click("ButtonShopOpen"));
+    ASSERT_TRUE(w_.Click("ButtonDefence"));
+    EXPECT_FLOAT_EQ(pm_->defence, 2.f);
+    EXPECT_FALSE(w_.Click("ButtonDefence"));  // off after the purchase
+    ASSERT_TRUE(w_.Click("ButtonPower"));
+    EXPECT_FLOAT_EQ(pm_->playerPower, 2.f);
+    EXPECT_EQ(Gems(), 100);
+    EXPECT_EQ(w_.Find("GemText")->GetComponent<engine::Text>()->text, "100");
+    ASSERT_TRUE(w_.Click("ButtonHp"));
+    EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(PlayScreen, ContinueNeedsFiveHundredGems) {
+    Start(2, 499);
+    pm_->RemoveFullHeart();
+    pm_->RemoveFullHeart();
+    pm_->gameoverPanel->SetActive(true);
+
+    ASSERT_TRUE(w_.Click("ButtonContinue"));
+    EXPECT_TRUE(Shown("GameoverPanel"));
+    EXPECT_TRUE(Shown("GemWarningPanel"));
+    EXPECT_EQ(Gems(), 499);
+    ASSERT_TRUE(w_.Click("ButtonGoShopClose"));
+
+    game::SaveManager::s_instance()->SaveAddGem(1);
+    ASSERT_TRUE(w_.Click("ButtonContinue"));
+    EXPECT_FALSE(Shown("GameoverPanel"));
+    EXPECT_EQ(pm_->fullHeartNum, 2);
+    EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(PlayScreen, ReturnGoesBackToMain) {
+    Start(0, 0);
+    pm_->gameoverPanel->SetActive(true);
+    ASSERT_TRUE(w_.Click("ButtonReturn"));
+    w_.Step(2);
+    EXPECT_EQ(w_->activeSceneName(), "Main");
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// Scene flow: continue, new game, the shop sub-menu, the back key and quitting.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui.h"
+#include "game/ad_manager.h"
+#include "game/my_scene_manager.h"
+#include "game/play_manager.h"
+#include "game/save_manager.h"
+#include "tests/world.h"
+
+using testing_world::World;
+
+namespace {
+
+bool Active(World& w, std::string_view name) { return w.Find(name) != nullptr; }
+
+struct ContinueCase {
+    int savedSlot;
+    const char* expectedScene;
+};
+
+class ContinueFromSlot : public ::testing::TestWithParam<ContinueCase> {};
+
+TEST_P(ContinueFromSlot, LoadsOnlyRealStageSlots) {
+    World w;
+    w->store().SetInt("version", 2);
+    w->store().SetInt("stage", GetParam().savedSlot);
+    ASSERT_TRUE(w.Boot("Main"));
+    ASSERT_TRUE(w.Click("ButtonResume"));
+    w.Step(2);
+    EXPECT_EQ(w->activeSceneName(), GetParam().expectedScene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, ContinueFromSlot,
+                         ::testing::Values(ContinueCase{0, "Stage 1"}, ContinueCase{10, "Stage 11"}, ContinueCase{11, "Main"},
+                                           ContinueCase{-1, "Main"}));
+
+TEST(MainMenu, NewGameAsANewUserStartsStageOneWithThePlayer) {
+    World w;
+    ASSERT_TRUE(w.Boot("Main"));
+    EXPECT_FALSE(w.Click("ButtonNewGame"));  // hidden for the first 2 s
+    w.StepSeconds(1.9);
+    EXPECT_FALSE(Active(w, "ButtonNewGame"));
+    w.StepSeconds(0.2);
+    ASSERT_TRUE(w.Click("ButtonNewGame"));
+    EXPECT_TRUE(Active(w, "LoadingPanel(Clone)"));
+    EXPECT_EQ(game::AdManager::s_instance()->interstitialCount, 1);
+    w.Step(2);
+    ASSERT_EQ(w->activeSceneName(), "Stage 1");
+
+    auto* pm = game::PlayManager::s_instance();
+    ASSERT_NE(pm, nullptr);
+    EXPECT_EQ(pm->skin, "heroine 1");
+    engine::GameObject* model = pm->playerModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->name, "heroine 1(Clone)");
+    EXPECT_FLOAT_EQ(model->transform().yaw(), 90.f);
+    ASSERT_NE(model->parent(), nullptr);
+    EXPECT_EQ(model->parent(), pm->playerParentObject());
+    EXPECT_NE(model->transform().Find("HittedBox(Clone)"), nullptr);
+    EXPECT_TRUE(Active(w, "ComboManager"));
+    EXPECT_EQ(pm->heartNum, 0);
+
+    w.StepSeconds(2);
+    auto* timer = w.Find("TimeText")->GetComponent<engine::Text>();
+    EXPECT_EQ(timer->text, "00:00:02");
+
+    w.Back();
+    w.Step(2);
+    EXPECT_EQ(w->activeSceneName(), "Main");
+}
+
+TEST(MainMenu, NewGameResetsStageAndHeartsButKeepsGemsAndCombos) {
+    World w;
+    auto& store = w->store();
+    store.SetInt("version", 2);
+    store.SetInt("stage", 5);
+    store.SetInt("heart", 2);
+    store.SetInt("full_heart", 2);
+    store.SetInt("gem", 730);
+    store.SetInt("my_combo_node_hold_num", 1);
+    store.SetString("my_combo_node_hold_num_1", "combo_node_hold_3");
+    ASSERT_TRUE(w.Boot("Main"));
+    w.StepSeconds(2.1);
+    ASSERT_TRUE(w.Click("ButtonNewGame"));
+    w.Step(2);
+    EXPECT_EQ(w->activeSceneName(), "Stage 1");
+    EXPECT_EQ(store.GetInt("stage"), 0);
+    EXPECT_EQ(store.GetInt("heart"), 0);
+    EXPECT_EQ(store.GetInt("full_heart"), 0);
+    EXPECT_EQ(store.GetInt("gem"), 730);
+    EXPECT_EQ(store.GetInt("my_combo_node_hold_num"), 1);
+}
+
+TEST(MainMenu, ShopSubMenuOpensClosesAndLeadsToBothShops) {
+    World w;
+    ASSERT_TRUE(w.Boot("Main"));
+    auto* ad = game::AdManager::s_instance();
+    EXPECT_TRUE(ad->bannerShown);
+    EXPECT_FALSE(Active(w, "ShopMenu"));
+
+    ASSERT_TRUE(w.Click("ButtonShop"));
+    EXPECT_TRUE(Active(w, "ShopMenu"));
+    EXPECT_FALSE(w.Find("ButtonResume")->GetComponent<engine::Button>()->interactable);
+
+    ASSERT_TRUE(w.Click("ButtonBackShop"));
+    EXPECT_TRUE(w.Find("ButtonResume")->GetComponent<engine::Button>()->interactable);
+    w.StepSeconds(0.4);
+    EXPECT_TRUE(Active(w, "ShopMenu"));  // the closing animation still plays
+    w.StepSeconds(0.2);
+    EXPECT_FALSE(Active(w, "ShopMenu"));
+
+    for (auto [button, scene] : {std::pair{"ButtonCombo", "Shop Combo"}, std::pair{"ButtonSkin", "Shop Skin"}}) {
+        ASSERT_TRUE(w.Click("ButtonShop"));
+        ASSERT_TRUE(w.Click(button));
+        w.Step(2);
+        EXPECT_EQ(w->activeSceneName(), scene);
+        EXPECT_FALSE(game::AdManager::s_instance()->bannerShown);
+        ASSERT_TRUE(w.Click("ButtonBack"));
+        w.Step(2);
+        EXPECT_EQ(w->activeSceneName(), "Main");
+    }
+}
+
+TEST(SceneLoading, BackgroundLoadFillsTheLoadingSliderThenSwitches) {
+    World w;
+    ASSERT_TRUE(w.Boot("Main"));
+    game::MySceneManager::s_instance()->LoadLevel(2);
+    w.Step(3);
+    ASSERT_EQ(w->activeSceneName(), "Main");
+    engine::GameObject* panel = w.Find("LoadingPanel(Clone)");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->transform().parent(), &w.Find("Canvas")->transform());
+    float shown = panel->transform().Find("Slider")->gameObject().GetComponent<engine::Slider>()->value;
+    EXPECT_GT(shown, 0.f);
+    EXPECT_LT(shown, 1.f);
+    w.Step(6);
+    EXPECT_EQ(w->activeSceneName(), "Stage 2");
+    EXPECT_FLOAT_EQ(game::MySceneManager::s_instance()->loadProgress, 1.f);
+}
+
+TEST(MainMenu, QuitAsksTheEngineToEnd) {
+    World w;
+    ASSERT_TRUE(w.Boot("Main"));
+    EXPECT_FALSE(w->quitRequested());
+    ASSERT_TRUE(w.Click("ButtonQuit"));
+    EXPECT_TRUE(w->quitRequested());
+}
+
+}  // namespace
