@@ -32,16 +32,17 @@ int RunWindow(const Options& options) {
         std::fprintf(stderr, "comboheart: no display to open a window on (%s); without a window: %s\n", why.c_str(), kHeadlessHint);
         return 1;
     }
+    Session s;
+    const std::string save = options.save.empty() ? engine::DefaultSavePath() : options.save;
+    if (int code = OpenSession(options, options.seed ? *options.seed : ClockSeed(), save, s)) return code;
+
+    // Opened only once the session is good, so a mistake elsewhere never truncates the file.
     engine::InputRecorder recorder;
     std::string error;
     if (!options.record.empty() && !recorder.Open(options.record, error)) {
         std::fprintf(stderr, "comboheart: %s\n", error.c_str());
         return kUsageError;
     }
-
-    Session s;
-    const std::string save = options.save.empty() ? engine::DefaultSavePath() : options.save;
-    if (int code = OpenSession(options, options.seed ? *options.seed : ClockSeed(), save, s)) return code;
 
     platform::WindowOptions window;
     window.fullscreen = options.fullscreen;

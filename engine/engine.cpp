@@ -144,6 +144,7 @@ void Engine::FlushAwake() {
             Component* c = ref.get();
             if (!c || c->awoken_ || !c->owner_->activeInHierarchy() || c->owner_->markedForDestroy()) continue;
             c->awoken_ = true;
+            startPending_.push_back(ref);
             c->Awake();
             if ((c = ref.get()) && c->enabled && c->owner_->activeInHierarchy() && !c->enabledSeen_) {
                 c->enabledSeen_ = true;
@@ -349,19 +350,20 @@ void Engine::ForEachActiveComponent(F&& f) {
 }
 
 void Engine::StartPending() {
-    const size_t n = live_.size();
-    for (size_t i = 0; i < n && i < live_.size(); ++i) {
-        GameObject* g = live_[i];
-        if (!g->activeInHierarchy()) continue;
-        for (size_t k = 0; k < g->components_.size(); ++k) {
-            Component* c = g->components_[k].get();
-            if (c->enabled && c->awoken_ && !c->started_) {
-                c->started_ = true;
-                c->Start();
-                FlushAwake();
-            }
-        }
+    // Start runs before a component's first step or update, once it is enabled and active.
+    for (size_t i = 0; i < startPending_.size(); ++i) {
+        Component* c = startPending_[i].get();
+        if (!c || c->started_ || !c->enabled || !c->owner_->activeInHierarchy()) continue;
+        c->started_ = true;
+        c->Start();
+        FlushAwake();
     }
+    startPending_.erase(std::remove_if(startPending_.begin(), startPending_.end(),
+                                       [](const Ref<Component>& r) {
+                                           Component* c = r.get();
+                                           return !c || c->started_;
+                                       }),
+                        startPending_.end());
 }
 
 void Engine::RunFixedStep() {

@@ -189,7 +189,8 @@ private:
     std::vector<GameObject*> createdWhileUnloading_;
     std::vector<GameObject*> live_;                   // scene objects in creation order
     std::vector<Component*> awakePending_;
-    std::vector<Ref<Animator>> animators_;  // advanced in step 5, in the order they woke
+    std::vector<Ref<Animator>> animators_;
+    std::vector<Ref<Component>> startPending_;  // woken, Start not yet called  // advanced in step 5, in the order they woke
     uint64_t nextOrder_ = 1;
     int buildDepth_ = 0;
     bool liveDirty_ = false;

@@ -34,7 +34,8 @@ InputDevices::~InputDevices() {
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
 }
 
-void InputDevices::BeginFrame(int width, int height, uint64_t frame) {
+void InputDevices::BeginFrame(int width, int height, uint64_t frame, float pixelsPerPoint) {
+    pixelsPerPoint_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1.f;
     if (width != width_ || height != height_) touch_.Resize(width, height);
     width_ = width;
     height_ = height;
@@ -62,6 +63,7 @@ void InputDevices::KeyUp(const std::string& name) {
 bool InputDevices::Handle(const SDL_Event& e) {
     auto& in = engine_.input();
     const auto toScreen = [&](float nx, float ny) { return glm::vec2(nx * width_, (1.f - ny) * height_); };
+    const auto mouse = [&](int x, int y) { return glm::vec2(x * pixelsPerPoint_, height_ - y * pixelsPerPoint_); };
     switch (e.type) {
         case SDL_KEYDOWN: {
             if (e.key.repeat) return false;
@@ -81,14 +83,14 @@ bool InputDevices::Handle(const SDL_Event& e) {
             if (recorder_) recorder_->Text(frame_, e.text.text);
             return false;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID) in.SetMousePosition(glm::vec2(e.motion.x, height_ - e.motion.y));
+            if (e.motion.which != SDL_TOUCH_MOUSEID) in.SetMousePosition(mouse(e.motion.x, e.motion.y));
             return false;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             // A touch also arrives as a mouse event on phones: the finger event handles it.
             if (e.button.which == SDL_TOUCH_MOUSEID) return false;
             const int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-            in.SetMousePosition(glm::vec2(e.button.x, height_ - e.button.y));
+            in.SetMousePosition(mouse(e.button.x, e.button.y));
             in.SetMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
             return false;
         }

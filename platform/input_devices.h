@@ -25,8 +25,9 @@ public:
     InputDevices(engine::Engine& engine, engine::InputRecorder* recorder) : engine_(engine), recorder_(recorder) {}
     ~InputDevices();
 
-    // Screen size in pixels and the frame the coming events apply to.
-    void BeginFrame(int width, int height, uint64_t frame);
+    // Screen size in pixels, the frame the coming events apply to, and pixels per window point
+    // (above 1 on high-density screens, where mouse events come in points).
+    void BeginFrame(int width, int height, uint64_t frame, float pixelsPerPoint = 1.f);
     // One SDL event; returns true when it asks for fullscreen to toggle (F11).
     bool Handle(const SDL_Event& e);
     // The virtual stick and buttons from every device, after the events of the frame.
@@ -54,6 +55,7 @@ private:
     engine::InputRecorder* recorder_;
     uint64_t frame_ = 1;
     int width_ = 1280, height_ = 720;
+    float pixelsPerPoint_ = 1.f;
     std::set<std::string> keysHeld_;
     std::map<int64_t, Pointer> pointers_;
     TouchControls touch_;

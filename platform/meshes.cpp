@@ -140,15 +140,17 @@ MeshData Lathe(float topRadius, int segments) {
 }  // namespace
 
 MeshData BuildMesh(engine::Shape shape, int detail) {
-    detail = detail < 0 ? 0 : detail > 2 ? 2 : detail;
+    detail = detail < 0 ? 0 : detail >= kMeshDetails ? kMeshDetails - 1 : detail;
+    static constexpr int kRings[kMeshDetails] = {4, 7, 10, 16}, kSegments[kMeshDetails] = {6, 11, 16, 40};
+    static constexpr int kCorner[kMeshDetails] = {0, 1, 3, 5};
     switch (shape) {
         case engine::Shape::Box: return Box();
         // The tiniest rounded box is a plain box (drawn with radius 0).
-        case engine::Shape::RoundedBox: return detail == 0 ? Box() : RoundedBox(detail == 1 ? 1 : 3);
-        case engine::Shape::Sphere: return SphereLike(4 + 3 * detail, 6 + 5 * detail, false);
-        case engine::Shape::Capsule: return SphereLike(4 + 3 * detail, 6 + 5 * detail, true);
-        case engine::Shape::Cylinder: return Lathe(1.f, 6 + 5 * detail);
-        case engine::Shape::Cone: return Lathe(0.f, 6 + 5 * detail);
+        case engine::Shape::RoundedBox: return detail == 0 ? Box() : RoundedBox(kCorner[detail]);
+        case engine::Shape::Sphere: return SphereLike(kRings[detail], kSegments[detail], false);
+        case engine::Shape::Capsule: return SphereLike(kRings[detail], kSegments[detail], true);
+        case engine::Shape::Cylinder: return Lathe(1.f, kSegments[detail]);
+        case engine::Shape::Cone: return Lathe(0.f, kSegments[detail]);
     }
     return Box();
 }

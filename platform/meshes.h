@@ -22,9 +22,9 @@ struct MeshData {
 
 // Triangles wind counter-clockwise seen from outside (in right-handed terms).
 // Unit shapes spanning -1..1 (boxes, spheres; cylinders, cones and capsules along y).
-// Detail 0 (a few pixels on screen) .. 2 (close up): software GL pays for every vertex, so
+// Detail 0 (a few pixels on screen) .. 3 (filling the screen): software GL pays for every vertex, so
 // small parts take coarse meshes.
-constexpr int kMeshDetails = 3;
+constexpr int kMeshDetails = 4;
 MeshData BuildMesh(engine::Shape shape, int detail);
 
 }  // namespace platform

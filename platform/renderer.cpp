@@ -55,6 +55,10 @@ bool GlWindow::Open(int width, int height, const std::string& title, bool fullsc
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gl.es ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    if (const char* msaa = std::getenv("COMBOHEART_MSAA"); msaa && std::atoi(msaa) > 1) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, std::atoi(msaa));
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (hidden) flags |= SDL_WINDOW_HIDDEN;
@@ -91,6 +95,13 @@ void GlWindow::Close() {
 void GlWindow::DrawableSize(int& w, int& h) const {
     SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &w, &h);
     if (w <= 0 || h <= 0) SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &w, &h);
+}
+
+float GlWindow::PixelsPerPoint() const {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &pw, &ph);
+    SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &ww, &wh);
+    return ww > 0 && pw > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.f;
 }
 
 void GlWindow::Swap() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }

@@ -36,6 +36,7 @@ public:
     bool Open(int width, int height, const std::string& title, bool fullscreen, bool hidden, std::string& error);
     void Close();
     void DrawableSize(int& w, int& h) const;
+    float PixelsPerPoint() const;  // drawable pixels per window point
     void Swap();
     void ToggleFullscreen();
     void* handle() const { return window_; }

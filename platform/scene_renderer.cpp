@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -49,9 +51,13 @@ void main() {
     float diff = clamp((dot(n, l) + 0.25) / 1.25, 0.0, 1.0);
     float hemi = n.y * 0.5 + 0.5;
     vec3 ambient = uAmbient * mix(0.7, 1.15, hemi);
-    float spec = pow(max(dot(n, normalize(l + v)), 0.0), 24.0) * 0.16;
+    // Powers by repeated squaring: pow() is dear on software GL.
+    float h = max(dot(n, normalize(l + v)), 0.0);
+    float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4;
+    float spec = h8 * h8 * h8 * 0.16;
     // Rim light outlines figures against the backdrop; upward faces (the ground) get none.
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.4 * (1.0 - max(n.y, 0.0));
+    float e = 1.0 - max(dot(n, v), 0.0);
+    float rim = e * e * e * 0.4 * (1.0 - max(n.y, 0.0));
     vec3 base = iColor.rgb;
     vec3 c = base * (ambient * 0.85 + uLightColor * diff * 0.7) + uLightColor * spec + mix(uSkyTop, vec3(1.0), 0.4) * rim;
     c = mix(c, base * 1.3 + vec3(0.08), iExtra.x);
@@ -274,7 +280,7 @@ int SceneRenderer::MeshFor(engine::Shape shape, const glm::vec3& center, const g
     const float extent = std::max({half.x, half.y, half.z}) * 2.f;
     const float dist = std::max(0.1f, glm::length(center - eye_));
     const float pixels = extent * focalPx_ / dist;
-    const int detail = pixels > 64.f ? 2 : pixels > 22.f ? 1 : 0;
+    const int detail = pixels > 300.f ? 3 : pixels > 64.f ? 2 : pixels > 22.f ? 1 : 0;
     return ShapeIndex(shape) + detail * kShapeCount;
 }
 
@@ -367,6 +373,7 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height) {
     Upload(partProgram_, "uEye", eye);
     gl.Uniform2f(gl.GetUniformLocation(partProgram_, "uFog"), fogRange.x, fogRange.y);
     gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    if (std::getenv("DBG_COUNT")) { static int once = 0; if (once++ == 50) { long tv = 0, ti = 0; for (int s = 0; s < kMeshCount; ++s) { fprintf(stderr, "mesh %d: %zu inst x %d idx\n", s, parts_[s].size(), meshes_[s].indexCount); tv += (long)parts_[s].size() * meshes_[s].indexCount; ti += parts_[s].size(); } fprintf(stderr, "total inst %ld, indices %ld\n", ti, tv); } }
     for (int s = 0; s < kMeshCount; ++s) {
         if (parts_[s].empty()) continue;
         gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(parts_[s].size() * sizeof(PartInstance)), parts_[s].data(), GL_STREAM_DRAW);

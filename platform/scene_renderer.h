@@ -40,7 +40,7 @@ private:
         GLsizei indexCount = 0;
     };
     static constexpr int kShapeCount = 6;
-    static constexpr int kMeshCount = kShapeCount * 3;  // by detail: tiny, small, close
+    static constexpr int kMeshCount = kShapeCount * 4;  // by detail: tiny, small, close, huge
 
     void CollectLook(const engine::Look& look, const glm::mat4& world, float groundY);
     int MeshFor(engine::Shape shape, const glm::vec3& center, const glm::vec3& half) const;

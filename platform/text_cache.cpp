@@ -20,8 +20,9 @@ bool Exists(const std::string& path) {
     return false;
 }
 
-// Splits UTF-8 text into lines no wider than `wrap` pixels, breaking at spaces where it can.
-std::vector<std::string> Lines(TTF_Font* font, const std::string& text, int wrap) {
+}  // namespace
+
+std::vector<std::string> WrapLines(TTF_Font* font, const std::string& text, int wrap) {
     std::vector<std::string> out;
     size_t start = 0;
     while (start <= text.size()) {
@@ -31,28 +32,23 @@ std::vector<std::string> Lines(TTF_Font* font, const std::string& text, int wrap
         if (!line.empty() && line.back() == '\r') line.pop_back();
         int w = 0, h = 0;
         if (wrap > 0 && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0 && w > wrap) {
+            // Greedy, word by word. A word wider than the box overflows rather than splitting,
+            // so a clock or a number never breaks across lines.
             std::string current;
-            size_t lastSpace = std::string::npos;
-            for (size_t i = 0; i < line.size();) {
-                size_t n = 1;
-                const auto c = static_cast<unsigned char>(line[i]);
-                if (c >= 0xF0) n = 4; else if (c >= 0xE0) n = 3; else if (c >= 0xC0) n = 2;
-                const std::string candidate = current + line.substr(i, n);
+            size_t pos = 0;
+            while (pos <= line.size()) {
+                size_t space = line.find(' ', pos);
+                if (space == std::string::npos) space = line.size();
+                const std::string word = line.substr(pos, space - pos);
+                const std::string candidate = current.empty() ? word : current + " " + word;
                 TTF_SizeUTF8(font, candidate.c_str(), &w, &h);
                 if (w > wrap && !current.empty()) {
-                    if (lastSpace != std::string::npos) {
-                        out.push_back(current.substr(0, lastSpace));
-                        current = current.substr(lastSpace + 1);
-                    } else {
-                        out.push_back(current);
-                        current.clear();
-                    }
-                    lastSpace = std::string::npos;
-                    continue;  // retry this character on the new line
+                    out.push_back(current);
+                    current = word;
+                } else {
+                    current = candidate;
                 }
-                if (line[i] == ' ') lastSpace = current.size();
-                current = candidate;
-                i += n;
+                pos = space + 1;
             }
             out.push_back(current);
         } else {
@@ -62,6 +58,8 @@ std::vector<std::string> Lines(TTF_Font* font, const std::string& text, int wrap
     }
     return out;
 }
+
+namespace {
 
 SDL_Surface* RenderLine(TTF_Font* font, const std::string& line) {
     if (line.empty()) return nullptr;
@@ -158,7 +156,7 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool b
     TTF_Font* outlineFont = outlinePx > 0 ? Font(pixelSize, bold, outlinePx) : nullptr;
     if (!font) return nullptr;
 
-    const std::vector<std::string> lines = Lines(font, text, wrapWidthPx);
+    const std::vector<std::string> lines = WrapLines(font, text, wrapWidthPx);
     const int skip = TTF_FontLineSkip(font);
     std::vector<SDL_Surface*> fills, outlines;
     int width = 1;

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/ui.h"
 #include "platform/gl_api.h"
@@ -42,6 +43,10 @@ private:
     std::string regular_, bold_;
     uint64_t frame_ = 0;
 };
+
+// Splits UTF-8 text at "\n" and into lines no wider than `wrapPx` (0 = no limit), breaking at
+// spaces; a single word wider than that stays whole.
+std::vector<std::string> WrapLines(TTF_Font* font, const std::string& text, int wrapPx);
 
 // Where the Hangul fonts live: the regular and bold files, or empty strings when none is found.
 void FindHangulFonts(std::string& regular, std::string& bold);

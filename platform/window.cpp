@@ -102,7 +102,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, FrameHook 
             window.DrawableSize(w, h);
             engine.SetScreenSize(w, h);
             if (!paused) engine.input().BeginFrame();
-            devices.BeginFrame(w, h, frame + 1);
+            devices.BeginFrame(w, h, frame + 1, window.PixelsPerPoint());
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT) quit = true;

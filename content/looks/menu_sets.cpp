@@ -33,7 +33,8 @@ void BuildMainSet(engine::Engine& engine) {
     b.Prop("cherry tree", {11, 0, 9}, 40, 1.2f);
     b.Prop("bench", {2, 0, 9.5f});
     b.Prop("street lamp", {-3, 0, 10.5f}, 90);
-    b.Drift("Petals", {0, 7, 6}, Rgb(255, 196, 214), -0.4f, 0.12f, 18);
+    for (float x : {-7.f, 0.f, 7.f}) b.Drift("Petals", {x, 5, 4}, Rgb(255, 196, 214), -0.3f, 0.1f, 10);
+    b.Posed("Heroine", HeroineModel("heroine 1"), "WAIT04", 2.4f, {-3.1f, 0, 0.5f}, 205);
     b.Light({Rgb(56, 60, 130), Rgb(255, 160, 130), Rgb(120, 100, 116), Rgb(240, 150, 140),
              30, 200, {-0.8f, -0.5f, 0.3f}, Rgb(255, 190, 150), 1.05f});
 }
@@ -46,7 +47,7 @@ void BuildShopComboSet(engine::Engine& engine) {
         AddSlab(s, -6, 6, -2, 6, 0.02f, 0.02f, Rgb(200, 206, 150));  // mat
         AddSlab(s, -6.2f, 6.2f, -2.2f, -2, 0.025f, 0.03f, Rgb(40, 40, 40));
         AddSlab(s, -6.2f, 6.2f, 6, 6.2f, 0.025f, 0.03f, Rgb(40, 40, 40));
-        s.Box({0, 5, 12.3f}, {60, 10, 0.4f}, Rgb(120, 84, 52));
+        s.Box({0, 5, 12.3f}, {60, 10, 0.4f}, Rgb(120, 84, 52)).emissive = 0.2f;
         // Paper screens in dark frames.
         for (float x = -24; x <= 24; x += 4) {
             s.Box({x, 2.6f, 12.05f}, {3.6f, 4.4f, 0.05f}, Rgb(246, 238, 216)).emissive = 0.25f;
@@ -58,7 +59,7 @@ void BuildShopComboSet(engine::Engine& engine) {
     }();
     SetBuilder b(engine);
     b.Piece("Ground", dojo);
-    for (float x : {-8.f, 8.f}) b.Prop("banner", {x, 6.5f, 11.9f});
+    for (float x : {-8.f, 8.f}) b.Prop("banner", {x, 3.6f, 11.9f});
     b.Prop("training dummy", {-10, 0, 9});
     b.Prop("training dummy", {10, 0, 9});
     b.Prop("lantern", {-13, 0, 10}, 0, 1.f);
@@ -75,8 +76,9 @@ void BuildShopSkinSet(engine::Engine& engine) {
         s.Tube({3, -3.65f, 0}, {7, 0.3f, 7}, Rgb(240, 210, 230));
         s.Tube({3, -3.64f, 0}, {7.4f, 0.22f, 7.4f}, Rgb(255, 140, 190)).emissive = 0.6f;
         // Curtain folds behind her.
-        for (int i = 0; i < 26; ++i)
-            s.Pill({-47 + 4.f * i, 8, 18 + 0.6f * (i % 2)}, {2.6f, 26, 1.2f}, i % 2 ? Rgb(176, 36, 72) : Rgb(150, 28, 60));
+        s.Box({3, 8, 19.5f}, {110, 26, 0.5f}, Rgb(110, 20, 44));
+        for (int i = 0; i < 40; ++i)
+            s.Pill({-47 + 2.5f * i, 8, 18.2f + 0.5f * (i % 2)}, {2.8f, 26, 1.2f}, i % 2 ? Rgb(176, 36, 72) : Rgb(150, 28, 60));
         s.Box({3, 20, 17}, {110, 3, 1}, Rgb(236, 190, 80));
         for (float x : {-12.f, 3.f, 18.f}) s.Ball({x, 18, 16}, {1.2f, 1.2f, 0.6f}, Rgb(255, 246, 220)).emissive = 1.f;
         return s.Done();

@@ -21,11 +21,11 @@ static Pose OnTheBack() {
 static PoseTrack HeadHit() {
     const Pose& s = Stance();
     const Pose hit = s.With({
-        {kTorso, {-22, 10, 0}}, {kHead, {-32, -15, 8}},
-        {kUpperArmL, {-20, 0, -35}}, {kLowerArmL, {-50, 0, 0}},
-        {kUpperArmR, {-10, 0, 40}}, {kLowerArmR, {-40, 0, 0}},
-        {kThighL, {-8, 0, -5}}, {kShinL, {10, 0, 0}},
-    }, {0, -0.03f, -0.1f});
+        {kPelvis, {-8, 35, 0}}, {kTorso, {-28, 15, 0}}, {kHead, {-40, -20, 12}},
+        {kUpperArmL, {-30, 0, -55}}, {kLowerArmL, {-40, 0, 0}},
+        {kUpperArmR, {-15, 0, 60}}, {kLowerArmR, {-30, 0, 0}},
+        {kThighL, {-8, 0, -5}}, {kShinL, {10, 0, 0}}, {kFootL, {-2, 0, 0}},
+    }, {0, -0.03f, -0.16f});
     return Track().Key(0, s).Key(0.14f, hit).Key(0.35f, hit.Plus({{kHead, {8, 0, 0}}})).Key(0.7f, Lerp(hit, s, 0.6f)).Key(1, s).Done();
 }
 

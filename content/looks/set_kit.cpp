@@ -1,9 +1,11 @@
 #include "content/looks/set_kit.h"
 
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "content/looks/looks.h"
+#include "engine/animator.h"
 #include "engine/engine.h"
 
 namespace content::looks::kit {
@@ -82,6 +84,33 @@ void SetBuilder::Drift(std::string_view name, glm::vec3 position, Color color, f
     p->color = color;
     p->colorEnd = {color.r, color.g, color.b, 0};
     p->seed = 7;
+}
+
+GameObject* SetBuilder::Posed(std::string_view name, ModelPtr model, std::string_view clip, float seconds, glm::vec3 position, float yaw) {
+    // One controller per clip, made once: the state loops its pose track and nothing else.
+    static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers;
+    auto it = controllers.find(clip);
+    if (it == controllers.end()) {
+        auto c = std::make_shared<AnimationClip>();
+        c->name = std::string(clip);
+        c->length = seconds;
+        c->loop = true;
+        c->pose = PoseFor(clip);
+        AnimatorState state;
+        state.name = std::string(clip);
+        state.clip = c;
+        AnimatorLayer layer;
+        layer.defaultState = state.name;
+        layer.states.push_back(state);
+        auto controller = std::make_shared<AnimatorController>();
+        controller->name = "Set/" + std::string(clip);
+        controller->layers.push_back(layer);
+        it = controllers.emplace(std::string(clip), controller).first;
+    }
+    GameObject* g = Piece(name, std::move(model), position, yaw);
+    g->GetComponent<Look>()->castShadow = true;
+    g->AddComponent<Animator>(it->second)->applyRootMotion = false;
+    return g;
 }
 
 void AddSlab(Shapes& s, float x0, float x1, float z0, float z1, float top, float thickness, Color c) {

@@ -38,6 +38,8 @@ public:
     void Light(const Lighting& l);
     // Looping drifting particles (petals, dust, embers, snow) across the whole stage.
     void Drift(std::string_view name, glm::vec3 position, engine::Color color, float gravity, float size, int count);
+    // A rigged figure looping one clip of the pose library (menus only: it has no game parts).
+    engine::GameObject* Posed(std::string_view name, ModelPtr model, std::string_view clip, float seconds, glm::vec3 position, float yaw);
 
 private:
     engine::Engine& engine_;

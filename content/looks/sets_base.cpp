@@ -24,7 +24,7 @@ void MilitaryBase(SetBuilder& b) {
         Shapes s("base buildings");
         for (int i = 0; i < 5; ++i) {
             const float x = -10 + 42.f * i;
-            s.Box({x, 3.5f, 26}, {22, 7, 10}, Rgb(124, 128, 112));
+            s.Box({x, 3.5f, 26}, {22, 7, 10}, Rgb(124, 128, 112)).emissive = 0.2f;
             s.Tube({x, 7, 26}, {22, 4, 10}, Rgb(110, 114, 100), {0, 0, 90});  // curved hangar roof
             s.Box({x, 2.5f, 20.95f}, {10, 5, 0.1f}, Rgb(90, 94, 86));
             for (float y : {1.f, 2.f, 3.f, 4.f}) s.Box({x, y, 20.9f}, {10, 0.06f, 0.05f}, Rgb(70, 74, 66));
@@ -50,10 +50,10 @@ void Factory(SetBuilder& b) {
     static const ModelPtr hall = [] {
         Shapes s("factory hall");
         AddSlab(s, kStart, kEnd, -12, 14, 0, 0.4f, Rgb(92, 94, 100));
-        for (float z : {-0.5f, 10.f}) {
-            AddSlab(s, kStart, kEnd, z, z + 0.35f, 0.01f, 0.02f, Rgb(236, 190, 30));
-            for (float x = kStart; x <= kEnd; x += 1.2f) s.Box({x, 0.022f, z + 0.175f}, {0.35f, 0.01f, 0.34f}, Rgb(30, 30, 30), {0, 40, 0});
-        }
+        // Hazard stripes along the back of the floor; a plain yellow line at the front.
+        AddSlab(s, kStart, kEnd, -0.5f, -0.3f, 0.01f, 0.02f, Rgb(236, 190, 30));
+        AddSlab(s, kStart, kEnd, 10, 10.4f, 0.01f, 0.02f, Rgb(236, 190, 30));
+        for (float x = kStart; x <= kEnd; x += 1.6f) s.Box({x, 0.022f, 10.2f}, {0.45f, 0.01f, 0.38f}, Rgb(30, 30, 30), {0, 40, 0});
         s.Box({(kStart + kEnd) / 2, 7, 14.5f}, {kEnd - kStart, 16, 0.5f}, Rgb(72, 76, 88));
         for (float x = -10; x <= 160; x += 10) {
             s.Box({x, 7, 14.1f}, {0.5f, 16, 0.4f}, Rgb(110, 116, 128));

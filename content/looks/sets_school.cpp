@@ -17,34 +17,34 @@ void School(SetBuilder& b) {
     }();
     static const ModelPtr wall = [] {
         Shapes s("school wall");
-        s.Box({(kStart + kEnd) / 2, 5.5f, 12.4f}, {kEnd - kStart, 11, 0.4f}, Rgb(238, 230, 208));
+        s.Box({(kStart + kEnd) / 2, 5.5f, 12.4f}, {kEnd - kStart, 11, 0.4f}, Rgb(238, 230, 208)).emissive = 0.3f;
         s.Box({(kStart + kEnd) / 2, 0.5f, 12.15f}, {kEnd - kStart, 1.0f, 0.12f}, Rgb(176, 136, 92));
         s.Box({(kStart + kEnd) / 2, 1.02f, 12.08f}, {kEnd - kStart, 0.06f, 0.1f}, Rgb(140, 100, 64));
         s.Box({(kStart + kEnd) / 2, 7.2f, 12.15f}, {kEnd - kStart, 0.2f, 0.1f}, Rgb(200, 190, 170));
         // Pillars between the classroom bays.
-        for (float x = -10; x <= 160; x += 24) s.Box({x, 5.5f, 12.1f}, {0.6f, 11, 0.3f}, Rgb(222, 212, 190));
+        for (float x = -10; x <= 160; x += 24) s.Box({x, 5.5f, 12.1f}, {0.6f, 11, 0.3f}, Rgb(222, 212, 190)).emissive = 0.25f;
         return s.Done();
     }();
     b.Piece("Ground", floor);
     b.Piece("Backdrop/Wall", wall);
 
-    // Classroom: blackboards, windows, rows of desks behind the fighting line.
+    // Classroom: blackboards under a band of high windows, a row of desks behind the fighting line.
     b.Prop("blackboard", {4, 0, 12.1f});
     b.Prop("blackboard", {40, 0, 12.1f});
-    for (float x = -8; x <= 56; x += 8)
-        if (x < 0 || (x > 9 && x < 34) || x > 46) b.Prop("window", {x, 3.1f, 12.12f});
-    for (float x = 10; x <= 54; x += 4.5f) {
-        b.Prop("desk", {x, 0, 10.6f});
-        b.Prop("chair", {x, 0, 10.f}, 180);
+    for (float x = -12; x <= 56; x += 6) b.Prop("window", {x, 3.9f, 12.12f});
+    for (float x = -9; x <= 55; x += 3.2f) {
+        b.Prop("desk", {x, 0, 11.2f});
+        b.Prop("chair", {x, 0, 10.6f}, 180);
     }
-    b.Prop("desk", {-4, 0, 10.4f}, 0, 1.2f);  // teacher's desk
+    b.Prop("desk", {4, 0, 10.2f}, 0, 1.25f);  // the teacher's desk before the board
     b.Prop("door", {58, 0, 12.14f});
 
-    // Corridor: locker banks and windows above them, a fire extinguisher red box here and there.
-    for (float x = 66; x <= 156; x += 15) b.Prop("locker", {x, 0, 11.9f});
-    for (float x = 72; x <= 156; x += 15) b.Prop("window", {x + 1, 3.6f, 12.12f});
-    b.Prop("bush", {62, 0, 11.4f}, 0, 0.6f);  // potted plant
-    b.Prop("door", {110, 0, 12.14f});
+    // Corridor: runs of lockers between windows and doors.
+    for (float x = 64; x <= 150; x += 22)
+        for (int i = 0; i < 3; ++i) b.Prop("locker", {x + 3.62f * i, 0, 11.9f});
+    for (float x = 78; x <= 160; x += 22) b.Prop("window", {x, 2.6f, 12.12f});
+    b.Prop("bush", {61.5f, 0, 11.5f}, 0, 0.6f);  // a potted plant by the door
+    b.Prop("door", {106, 0, 12.14f});
 
     b.Light({Rgb(250, 240, 220), Rgb(250, 244, 230), Rgb(112, 106, 100), Rgb(240, 232, 214),
              40, 150, {-0.35f, -1.f, 0.45f}, Rgb(255, 246, 228), 0.95f});
@@ -69,11 +69,11 @@ void Schoolyard(SetBuilder& b) {
     static const ModelPtr building = [] {
         Shapes s("school building");
         const float cx = 70, len = 220;
-        s.Box({cx, 7, 34}, {len, 14, 8}, Rgb(236, 232, 220));
+        s.Box({cx, 7, 34}, {len, 14, 8}, Rgb(236, 232, 220)).emissive = 0.3f;
         for (float y : {3.5f, 7.5f, 11.5f}) s.Box({cx, y, 29.95f}, {len - 4, 1.6f, 0.1f}, Rgb(140, 196, 236)).emissive = 0.3f;
-        for (float x = -40; x <= 180; x += 10) s.Box({x, 7, 29.9f}, {0.5f, 14, 0.2f}, Rgb(220, 214, 200));
+        for (float x = -40; x <= 180; x += 10) s.Box({x, 7, 29.9f}, {0.5f, 14, 0.2f}, Rgb(220, 214, 200)).emissive = 0.25f;
         s.Box({cx, 14.2f, 33.5f}, {len + 1, 0.4f, 9}, Rgb(170, 80, 70));
-        s.Box({70, 17, 31}, {5, 7, 4}, Rgb(236, 232, 220));  // clock tower
+        s.Box({70, 17, 31}, {5, 7, 4}, Rgb(236, 232, 220)).emissive = 0.3f;  // clock tower
         s.Tube({70, 18, 28.9f}, {2.6f, 2.6f, 0.2f}, Rgb(250, 250, 250), {90, 0, 0}).emissive = 0.4f;
         s.Box({70, 18.4f, 28.75f}, {0.12f, 1.0f, 0.05f}, Rgb(30, 30, 30));
         s.Box({70.35f, 18, 28.75f}, {0.7f, 0.12f, 0.05f}, Rgb(30, 30, 30));

@@ -43,7 +43,8 @@ void Coast(SetBuilder& b) {
 void Boat(SetBuilder& b) {
     static const ModelPtr deck = [] {
         Shapes s("boat deck");
-        AddSea(s, -2.2f, Rgb(30, 80, 128));
+        AddSea(s, -2.2f, Rgb(40, 110, 170));
+        for (float z : {18.f, 30.f, 48.f}) AddSlab(s, kStart - 30, kEnd + 30, z, z + 0.5f, -2.18f, 0.05f, Rgb(90, 150, 200));
         AddSlab(s, kStart, kEnd, -12, 11.4f, 0, 0.5f, Rgb(172, 122, 76));
         for (float z = -3; z <= 11; z += 1.2f) AddSlab(s, kStart, kEnd, z, z + 0.04f, 0.005f, 0.01f, Rgb(130, 88, 52));
         // Bulwark with a white rail on posts along the far side.
@@ -55,15 +56,23 @@ void Boat(SetBuilder& b) {
     }();
     static const ModelPtr cabin = [] {
         Shapes s("boat cabin");
-        s.Box({0, 1.6f, 0}, {10, 3.2f, 3}, Rgb(240, 240, 236));
+        s.Box({0, 1.6f, 0}, {10, 3.2f, 3}, Rgb(240, 240, 236)).emissive = 0.25f;
         for (float x : {-3.2f, 0.f, 3.2f}) s.Round({x, 2.1f, -1.52f}, {1.6f, 0.9f, 0.05f}, Rgb(120, 190, 230)).emissive = 0.5f;
         s.Box({0, 3.35f, 0}, {10.6f, 0.3f, 3.4f}, Rgb(60, 70, 90));
-        s.Box({2, 4.3f, 0.5f}, {4, 1.8f, 2}, Rgb(240, 240, 236));
+        s.Box({2, 4.3f, 0.5f}, {4, 1.8f, 2}, Rgb(240, 240, 236)).emissive = 0.25f;
         s.Round({2, 4.4f, -0.52f}, {3.2f, 0.7f, 0.05f}, Rgb(120, 190, 230)).emissive = 0.5f;
         s.Tube({3.2f, 6, 0.8f}, {0.7f, 1.8f, 0.7f}, Rgb(220, 60, 50));  // funnel
         return s.Done();
     }();
+    static const ModelPtr horizon = [] {
+        Shapes s("boat horizon");
+        s.Ball({40, 0, 125}, {70, 12, 20}, Rgb(120, 110, 130));
+        s.Ball({140, 0, 120}, {60, 9, 20}, Rgb(130, 116, 136));
+        s.Ball({90, 9, 128}, {14, 14, 1}, Rgb(255, 190, 120)).emissive = 1.f;  // setting sun
+        return s.Done();
+    }();
     b.Piece("Ground", deck);
+    b.Piece("Backdrop/Horizon", horizon);
     b.Piece("Backdrop/Cabin", cabin, {35, 0, 12.8f});
     b.Piece("Backdrop/Cabin", cabin, {118, 0, 12.8f});
     b.Prop("mast", {76, 0, 10.4f}, 90, 1.f);
@@ -76,7 +85,7 @@ void Boat(SetBuilder& b) {
     for (float x : {-2.f, 64.f, 104.f, 156.f}) b.Prop("lifebuoy", {x, 1.0f, 11.3f});
 
     b.Light({Rgb(70, 84, 160), Rgb(252, 176, 120), Rgb(110, 96, 100), Rgb(236, 170, 130),
-             35, 130, {-0.7f, -0.6f, 0.4f}, Rgb(255, 206, 160), 1.0f});
+             60, 180, {-0.7f, -0.6f, 0.4f}, Rgb(255, 206, 160), 1.0f});
 }
 
 }  // namespace content::looks::sets

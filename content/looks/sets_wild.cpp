@@ -86,7 +86,7 @@ void Wasteland(SetBuilder& b) {
         for (int i = 0; i < 8; ++i) {
             const float x = -30 + 28.f * i, h = 8 + 14 * Wobble(i), w = 14 + 12 * Wobble(i + 1);
             const float z = 45 + 35 * Wobble(i + 2);
-            s.Box({x, h / 2, z}, {w, h, w * 0.6f}, Rgb(186, 104, 64));
+            s.Box({x, h / 2, z}, {w, h, w * 0.6f}, Rgb(186, 104, 64)).emissive = 0.15f;
             s.Box({x, h + 0.4f, z}, {w + 1, 0.8f, w * 0.6f + 1}, Rgb(160, 86, 54));
         }
         s.Ball({60, 24, 160}, {14, 14, 1}, Rgb(255, 236, 180)).emissive = 1.f;  // sun

@@ -5,6 +5,7 @@
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/audio.h"
+#include "engine/camera.h"
 #include "engine/physics.h"
 #include "player/input_manager.h"
 
@@ -38,17 +39,6 @@ void AddTouchKey(engine::Engine& engine, GameObject* parent, std::string name, s
     Label(engine, &key->gameObject(), "Glyph", glyph, Center({0.f, 0.f}, place.size), 52, palette::kText);
 }
 
-// A touch action button: held down, it holds the virtual button of that name.
-void AddActionKey(engine::Engine& engine, GameObject* parent, std::string name, std::string_view label, std::string button,
-                  const Place& place, engine::Color colour) {
-    engine::Image* key = Panel(engine, parent, std::move(name), place, colour, place.size.x * 0.5f);
-    key->color.a = 0.78f;
-    auto* events = key->gameObject().AddComponent<engine::PointerEvents>();
-    events->onPointerDown.Add([button] { engine::Engine::Current().input().PressButton(button); });
-    events->onPointerUp.Add([button] { engine::Engine::Current().input().ReleaseButton(button); });
-    Label(engine, &key->gameObject(), "Text", label, Center({0.f, 0.f}, place.size), 42, palette::kText);
-}
-
 void BuildTouchControls(engine::Engine& engine, GameObject* canvas) {
     GameObject* inputObject = engine.CreateObject("InputManager");
     engine::Ref<game::InputManager> input(inputObject->AddComponent<game::InputManager>());
@@ -62,19 +52,16 @@ void BuildTouchControls(engine::Engine& engine, GameObject* canvas) {
     AddTouchKey(engine, pad, "ButtonLeft", "◀", Center({-133.f, 0.f}, key), input, &IM::TouchLeft, &IM::TouchLeftExit);
     AddTouchKey(engine, pad, "ButtonRight", "▶", Center({133.f, 0.f}, key), input, &IM::TouchRight, &IM::TouchRightExit);
 
-    Place actionsPlace = BottomRight({-50.f, 50.f}, {430.f, 390.f});
-    GameObject* actions = Group(engine, canvas, "ActionButtons", &actionsPlace);
-    const glm::vec2 big{170.f, 170.f}, small{130.f, 130.f};
-    AddActionKey(engine, actions, "ButtonPunch", "펀치", "Punch", Center({-95.f, -90.f}, big), palette::kPink);
-    AddActionKey(engine, actions, "ButtonKick", "킥", "Kick", Center({110.f, -20.f}, big), palette::kBlue);
-    AddActionKey(engine, actions, "ButtonJump", "점프", "Jump", Center({-120.f, 110.f}, small), palette::kGreen);
-    AddActionKey(engine, actions, "ButtonSpecial", "필살", "Special", Center({70.f, 150.f}, small), palette::kGold);
+    // The platform's touch stick and buttons drive the player; these keys only report to the
+    // input manager, so they stay hidden and the platform's controls show on touch instead.
+    pad->SetActive(false);
 }
 
 }  // namespace
 
 void BuildStage(engine::Engine& engine, int stageNumber) {
-    AddMainCamera(engine, {0.f, 5.f, -10.f}, 14.f);
+    // A tighter lens than the menus': the fighters must read well on a phone.
+    AddMainCamera(engine, {0.f, 5.f, -10.f}, 14.f)->GetComponent<engine::Camera>()->fieldOfView = 32.f;
     looks::BuildStageSet(engine, stageNumber);
 
     AddWall(engine, "BlockWallLeft", {-9.5f, 2.f, 4.f});

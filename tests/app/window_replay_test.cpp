@@ -32,8 +32,9 @@ TEST(WindowReplay, GoesThroughTheSameStatesAsTheHeadlessRun) {
     ScratchDir dir;
     const std::string input = dir.Write("fight.txt", "5 click ButtonResume\n40 axis 1 0\n60 key j\n70 key j\n80 axis 0 0\n");
     Result window = RunGame({"--replay", input, "--seed", "3", "--frames", "100", "--trace", dir / "window.jsonl", "--save", dir / "w.db"},
-                            {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
-    if (window.code != 0) GTEST_SKIP() << "no window here: " << window.err;
+                            {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    if (window.code == 1) GTEST_SKIP() << "no window here: " << window.err;  // a build or machine without one
+    ASSERT_EQ(window.code, 0) << window.err;
     Result headless = RunGame({"--headless", "--input", input, "--seed", "3", "--frames", "100", "--trace", dir / "headless.jsonl"});
     ASSERT_EQ(headless.code, 0) << headless.err;
 

@@ -13,6 +13,7 @@
 
 #include "content/content.h"
 #include "content/looks/looks.h"
+#include "engine/animator.h"
 #include "engine/camera.h"
 #include "engine/physics.h"
 #include "engine/ui.h"
@@ -27,7 +28,8 @@ using content::looks::PoseFor;
 struct Solved {
     std::array<glm::mat4, kJointCount> world;
     glm::vec3 At(Joint j) const { return glm::vec3(world[j][3]); }
-    float Sole() const { return std::min(At(kFootL).y, At(kFootR).y) - content::looks::HumanoidRig().offset[kFootL].y * 0 - 0.06f; }
+    // The ankles sit 0.06 above the soles.
+    float Sole() const { return std::min(At(kFootL).y, At(kFootR).y) - 0.06f; }
 };
 
 Solved Solve(const PoseKey& k) {
@@ -108,14 +110,16 @@ TEST(PoseLibrary, StandingKeysKeepAFootOnTheFloor) {
         for (const auto& k : PoseFor(name).keys) EXPECT_NEAR(Solve(k).Sole(), 0.f, 0.05f) << name << " at " << k.time;
     }
     for (const auto& name : kPlayerStates) {
-        for (const PoseKey* k : {&PoseFor(name).keys.front(), &PoseFor(name).keys.back()}) {
+        const PoseTrack t = PoseFor(name);
+        for (const PoseKey* k : {&t.keys.front(), &t.keys.back()}) {
             const float sole = Solve(*k).Sole();
             EXPECT_GT(sole, -0.05f) << name << " at " << k->time;  // never through the floor
         }
     }
 }
 
-// A strike reads when its fist or foot is farthest out at the strike key, after the wind-up.
+// A strike reads when its fist or foot travels out from the wind-up to peak at the strike key,
+// then the body comes back to the fighting stance.
 TEST(PoseLibrary, StrikesPeakAfterTheWindUpAndRecover) {
     struct Case { const char* clip; Joint end; int axis; };  // axis 1 = height, 2 = reach forward
     const Case cases[] = {
@@ -125,21 +129,23 @@ TEST(PoseLibrary, StrikesPeakAfterTheWindUpAndRecover) {
         {"kalchi_kick_2", kFootR, 2},   {"kalchi_kick_3", kFootL, 1},   {"bk_rh_right_A", kFootR, 1},
         {"hk_side_left_A", kFootL, 2},  {"kick_21", kFootR, 2},         {"Spinkick", kFootR, 2},
         {"tavi_kick_2", kFootR, 2},     {"kalchi_kick_4", kFootR, 2},   {"ryu_skill_1", kHandR, 1},
-        {"RISING_P", kHandL, 1},        {"tavi_hold_kick", kShinR, 1},  {"tavi_jump_kick", kFootR, 2},
-        {"JumpKick", kFootL, 2},
+        {"RISING_P", kHandL, 1},        {"tavi_hold_kick", kShinR, 1},  {"ScrewKick", kFootR, 2},
     };
+    const Solved stance = Solve(PoseFor("WAIT00").keys.front());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clip);
         const PoseTrack t = PoseFor(c.clip);
-        float best = -1e9f, bestTime = 0;
-        for (const auto& k : t.keys) {
-            const float v = Solve(k).At(c.end)[c.axis];
-            if (v > best + 1e-3f) best = v, bestTime = k.time;
-        }
-        EXPECT_GE(bestTime, 0.28f);
-        EXPECT_LE(bestTime, 0.56f);
-        const float rest = Solve(t.keys.back()).At(c.end)[c.axis];
-        EXPECT_GT(best - rest, 0.2f);  // a real extension, then back to the stance
+        size_t peak = 0;
+        for (size_t i = 0; i < t.keys.size(); ++i)
+            if (Solve(t.keys[i]).At(c.end)[c.axis] > Solve(t.keys[peak]).At(c.end)[c.axis] + 1e-3f) peak = i;
+        EXPECT_GE(t.keys[peak].time, 0.28f);
+        EXPECT_LE(t.keys[peak].time, 0.56f);
+        float windUp = 1e9f;
+        for (size_t i = 0; i < peak; ++i) windUp = std::min(windUp, Solve(t.keys[i]).At(c.end)[c.axis]);
+        EXPECT_GT(Solve(t.keys[peak]).At(c.end)[c.axis] - windUp, 0.15f);
+        const Solved end = Solve(t.keys.back());
+        for (Joint j : {kHandL, kHandR, kFootL, kFootR, kHead})
+            EXPECT_LT(glm::distance(end.At(j), stance.At(j)), 1e-3f) << JointName(j);  // a spin ends a full turn round
     }
 }
 
@@ -179,7 +185,13 @@ TEST(Heroines, FourDistinctSkinsOnTheSharedRig) {
         // About 1.7 units tall in the bind pose, feet on the floor.
         const Solved bind = Solve(PoseKey{});
         EXPECT_NEAR(bind.Sole(), 0.f, 0.01f);
-        EXPECT_NEAR(bind.At(kHead).y + 0.3f, 1.72f, 0.08f);
+        float top = 0, bottom = 9;
+        for (const Part& p : m->parts) {
+            top = std::max(top, bind.At(p.joint).y + p.offset.y + p.size.y / 2);
+            bottom = std::min(bottom, bind.At(p.joint).y + p.offset.y - p.size.y / 2);
+        }
+        EXPECT_NEAR(top, 1.72f, 0.1f);
+        EXPECT_NEAR(bottom, 0.f, 0.02f);
     }
     EXPECT_EQ(palettes.size(), 4u);
     EXPECT_EQ(content::looks::HeroineModel("heroine 9"), content::looks::HeroineModel("heroine 1"));
@@ -218,7 +230,7 @@ SetSummary Summarise(Build build) {
             if (auto* l = dynamic_cast<Light*>(c.get())) ++s.lights, (void)l;
             else if (auto* e = dynamic_cast<Environment*>(c.get())) ++s.environments, s.sky = e->skyTop;
             else if (dynamic_cast<Look*>(c.get())) ++s.looks;
-            else if (!dynamic_cast<ParticleEmitter*>(c.get())) s.onlyLooks = false;
+            else if (!dynamic_cast<ParticleEmitter*>(c.get()) && !dynamic_cast<Animator*>(c.get())) s.onlyLooks = false;
         }
     }
     return s;

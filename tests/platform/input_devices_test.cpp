@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/input_script.h"
 #include "engine/ui.h"
@@ -31,6 +35,10 @@ protected:
         std::string error;
         ASSERT_TRUE(recorder.Open(path, error)) << error;
         w.Step();
+    }
+    void TearDown() override {
+        recorder.Close();
+        std::remove(path.c_str());
     }
     void Frame(std::initializer_list<SDL_Event> events) {
         ++frame;
@@ -70,7 +78,8 @@ protected:
     engine::Button* button = nullptr;
     int clicks = 0;
     uint64_t frame = 0;
-    std::string path = ::testing::TempDir() + "devices_record.txt";
+    // One file per process: ctest runs these tests in parallel.
+    std::string path = ::testing::TempDir() + "devices_record_" + std::to_string(getpid()) + ".txt";
 };
 
 TEST_F(Devices, KeysTextAndBackReachTheInputAndTheRecord) {
