@@ -141,7 +141,7 @@ MeshData Lathe(float topRadius, int segments) {
 
 MeshData BuildMesh(engine::Shape shape, int detail) {
     detail = detail < 0 ? 0 : detail >= kMeshDetails ? kMeshDetails - 1 : detail;
-    static constexpr int kRings[kMeshDetails] = {4, 7, 10, 16}, kSegments[kMeshDetails] = {6, 11, 16, 40};
+    static constexpr int kRings[kMeshDetails] = {4, 6, 10, 16}, kSegments[kMeshDetails] = {6, 9, 16, 40};
     static constexpr int kCorner[kMeshDetails] = {0, 1, 3, 5};
     switch (shape) {
         case engine::Shape::Box: return Box();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -54,12 +52,12 @@ void main() {
     // Powers by repeated squaring: pow() is dear on software GL.
     float h = max(dot(n, normalize(l + v)), 0.0);
     float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4;
-    float spec = h8 * h8 * h8 * 0.16;
+    float shine = h8 * h8 * h8 * 0.16;
     // Rim light outlines figures against the backdrop; upward faces (the ground) get none.
     float e = 1.0 - max(dot(n, v), 0.0);
     float rim = e * e * e * 0.4 * (1.0 - max(n.y, 0.0));
     vec3 base = iColor.rgb;
-    vec3 c = base * (ambient * 0.85 + uLightColor * diff * 0.7) + uLightColor * spec + mix(uSkyTop, vec3(1.0), 0.4) * rim;
+    vec3 c = base * (ambient * 0.85 + uLightColor * diff * 0.7) + uLightColor * shine + mix(uSkyTop, vec3(1.0), 0.4) * rim;
     c = mix(c, base * 1.3 + vec3(0.08), iExtra.x);
     float fog = clamp((length(uEye - w.xyz) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     vColor = vec4(mix(c, uFogColor, fog * 0.85), iColor.a);
@@ -373,7 +371,6 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height) {
     Upload(partProgram_, "uEye", eye);
     gl.Uniform2f(gl.GetUniformLocation(partProgram_, "uFog"), fogRange.x, fogRange.y);
     gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    if (std::getenv("DBG_COUNT")) { static int once = 0; if (once++ == 50) { long tv = 0, ti = 0; for (int s = 0; s < kMeshCount; ++s) { fprintf(stderr, "mesh %d: %zu inst x %d idx\n", s, parts_[s].size(), meshes_[s].indexCount); tv += (long)parts_[s].size() * meshes_[s].indexCount; ti += parts_[s].size(); } fprintf(stderr, "total inst %ld, indices %ld\n", ti, tv); } }
     for (int s = 0; s < kMeshCount; ++s) {
         if (parts_[s].empty()) continue;
         gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(parts_[s].size() * sizeof(PartInstance)), parts_[s].data(), GL_STREAM_DRAW);

@@ -2,6 +2,7 @@
 // a real scene, not a flat fill, and the Korean text must have drawn.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -85,10 +86,10 @@ struct GameRun {
 
 GameRun RunGame(const std::string& scene, const std::string& png, bool text) {
     const char* bin = std::getenv("COMBOHEART_BIN");
-    const std::string dir = ::testing::TempDir();
-    const std::string errFile = dir + "screens_stderr.txt";
+    std::remove((png + ".db").c_str());  // every run starts from a fresh save
+    const std::string errFile = png + ".stderr.txt";  // per run: ctest runs the scenes side by side
     std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + (text ? "" : "COMBOHEART_NO_TEXT=1 ") + "'" + bin +
-                      "' --scene '" + scene + "' --seed 1 --save '" + dir + "screens_save.db' --screenshot '" + png +
+                      "' --scene '" + scene + "' --seed 1 --save '" + png + ".db' --screenshot '" + png +
                       "' --frames 90 2>'" + errFile + "'";
     GameRun r;
     const int status = std::system(cmd.c_str());
