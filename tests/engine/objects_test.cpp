@@ -295,3 +295,21 @@ TEST(Engine, InputEdgesLastOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Engine, UnknownResourcesReadNullAndWarnOncePerPath) {
+    World w = World(World::Options{.content = false});
+    w.TakeLog();
+    GameObject* t = w->CreateTemplate("Gem");
+    w->resources().AddTemplate("Prefabs/Item/Gem", t);
+    EXPECT_EQ(Resources::LoadTemplate("Prefabs/Item/Gem"), t);
+    EXPECT_EQ(Resources::LoadClip("Sound/Nope"), nullptr);
+    EXPECT_EQ(Resources::LoadClip("Sound/Nope"), nullptr);
+    EXPECT_EQ(Resources::LoadSprite("Images/Nope"), nullptr);
+    auto lines = w.TakeLog();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("Sound/Nope") != std::string::npos; }), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("Images/Nope") != std::string::npos; }), 1);
+}
+
+}  // namespace
