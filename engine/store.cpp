@@ -320,7 +320,7 @@ std::unique_ptr<KeyValueStore> OpenSqliteStore(const std::string& path) {
     bool needsWriter = false;
     if (fs::exists(fs::symlink_status(path, ec))) {
         if (fs::is_directory(path, ec)) {
-            problem = {"it is a folder", true};
+            problem = {"it is a folder", false};  // never move a folder away: it may hold anything
         } else {
             problem = CheckReadOnly(path, needsWriter);
         }

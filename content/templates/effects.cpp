@@ -1,5 +1,7 @@
-// Effect templates: hit sparks, the special effect, the punch sound, the damage number and the
-// hit counter. Copies are destroyed by whoever makes them.
+// Effect templates: hit sparks, the special effect, the sound objects, the damage number and
+// the hit counter. Copies are destroyed by whoever makes them.
+#include <string>
+
 #include "content/content.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
@@ -53,12 +55,22 @@ void AddSpecialEffect(engine::Engine& engine) {
     engine.resources().AddTemplate("Prefabs/Special Effect", special);
 }
 
-void AddPunchSound(engine::Engine& engine) {
-    engine::GameObject* punch = engine.CreateTemplate("PunchSound");
-    auto* source = punch->AddComponent<engine::AudioSource>();
-    source->clip = engine.resources().LoadClip("Sound/Effect/Hit1");
+// A sound object: an audio source holding its clip. `onCreation` makes a copy sound at once.
+void AddSoundObject(engine::Engine& engine, const char* name, const char* clip, bool onCreation) {
+    engine::GameObject* sound = engine.CreateTemplate(name);
+    auto* source = sound->AddComponent<engine::AudioSource>();
+    source->clip = engine.resources().LoadClip(clip);
     source->volume = 0.1f;
-    engine.resources().AddTemplate("Prefabs/Sound/PunchSound", punch);
+    source->playOnAwake = onCreation;
+    engine.resources().AddTemplate(std::string("Prefabs/Sound/") + name, sound);
+}
+
+void AddSoundObjects(engine::Engine& engine) {
+    // Copies of the punch sounds are played by whoever makes them.
+    AddSoundObject(engine, "PunchSound", "Sound/Effect/Punch", false);
+    AddSoundObject(engine, "PunchSound 2", "Sound/Effect/Punch", false);
+    // A collected gem only makes the copy; it must chime by itself.
+    AddSoundObject(engine, "GemSound", "Sound/Effect/Gem", true);
 }
 
 engine::RectTransform* AddRect(engine::GameObject* g, glm::vec2 size) {
@@ -107,7 +119,7 @@ void AddHitPopup(engine::Engine& engine) {
 void RegisterEffectTemplates(engine::Engine& engine) {
     AddSparks(engine);
     AddSpecialEffect(engine);
-    AddPunchSound(engine);
+    AddSoundObjects(engine);
     AddDamagePopup(engine);
     AddHitPopup(engine);
 }

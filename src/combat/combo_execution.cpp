@@ -69,10 +69,13 @@ void ComboManager::OnCombo(int node, const ComboEvent& onAnimation, const HitCol
         damage = comboNode->damage;
     }
     // Only the matching node's routine pulses; the others end at once.
+    std::erase_if(pulseRoutines, [](RoutineHandle h) { return !Engine::Current().routines().IsRunning(h); });
     nowComboCollider.clear();
     for (const auto& handler : onHit) {
         RoutineHandle h = StartRoutine(handler(node));
-        if (h) nowComboCollider.push_back(h);
+        if (!h) continue;
+        nowComboCollider.push_back(h);
+        if (Engine::Current().routines().IsRunning(h)) pulseRoutines.push_back(h);
     }
     isCancelComboStart = true;
     comboStartTimer = 0;
@@ -134,12 +137,13 @@ void ComboManager::CancelCombo() {
     isRunComboProcessing = false;
 }
 
-// Stops only this move's pulses: stopping every routine of the manager would also kill the
-// command time-out and the run-tap reset, so an old command could finish or a lone tap run later.
+// Stops the attack-box pulses still in flight, this move's and any earlier move's whose long
+// schedule outlasts it. The command time-out and the run-tap reset go on: stopping them too
+// would let a command prepared before the hit finish later, or a lone tap start a run.
 void ComboManager::CancelHitCollider() {
     if (nowComboCollider.empty()) return;
-    for (RoutineHandle h : nowComboCollider) StopRoutine(h);
-    nowComboCollider.clear();
+    for (RoutineHandle h : pulseRoutines) StopRoutine(h);
+    pulseRoutines.clear();
 }
 
 void ComboManager::PunchInHold(const std::string& command) {

@@ -1,6 +1,7 @@
 #include "combat/combo_manager.h"
 
 #include "core/number_text.h"
+#include "player/player.h"
 
 namespace game {
 
@@ -46,6 +47,13 @@ bool ComboManager::Invoke(std::string_view operation) {
 void ComboManager::Inspect(Inspector& out) const {
     out.Field("player", player);
     out.Field("playerParent", playerParent);
+    out.Field("playerAnimator", playerAnimator);
+    out.Field("parentAnimator", parentAnimator);
+    out.Field("playerHitCollider", playerHitCollider);
+    out.Field("playerScript", playerScript);
+    // The move being performed shows as its node number.
+    if (comboNode) out.Field("comboNode", comboNode->node);
+    else out.Null("comboNode");
     out.Field("preNode", preNode);
     out.Field("nowNode", nowNode);
     out.Enum("comboState", StateName(comboState));
@@ -63,7 +71,12 @@ void ComboManager::Inspect(Inspector& out) const {
     out.Field("isSameDirection", isSameDirection);
     out.Field("damage", damage);
     out.Enum("damageType", DamageTypeName(damageType));
+    out.Field("comboStartTimer", comboStartTimer);
+    out.Field("comboEndTimer", comboEndTimer);
+    out.Field("nowComboCollider", static_cast<int>(nowComboCollider.size()));
     out.Field("inputDirection", inputDirection);
+    out.Field("testTimer", testTimer);
+    out.Field("testTimer2", testTimer2);
 }
 
 }  // namespace game

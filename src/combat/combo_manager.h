@@ -143,6 +143,8 @@ private:
     bool ModelIn(std::initializer_list<std::string_view> states) const;
 
     RoutineHandle commandOverTime;
+    // Pulse routines of every move still in flight (a long schedule can outlast its move).
+    std::vector<RoutineHandle> pulseRoutines;
 };
 
 }  // namespace game

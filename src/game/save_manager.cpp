@@ -36,30 +36,48 @@ std::string EraseAll(std::string text, std::string_view what) {
     return text;
 }
 
-// A damaged entry is skipped (with one warning) rather than ending the list: the entries after
-// it are still the player's purchases. The store is left as it is.
-void LoadNodes(const ComboKeys& keys, std::vector<int>& list, int& count) {
-    count = PlayerPrefs::GetInt(keys.counterKey);
+// Far more entries than the shops could ever sell: a larger count is damage, and walking it would
+// stall the game (or fill memory with empty skins).
+constexpr int kMaxEntries = 1000;
+
+}  // namespace
+
+int SaveManager::ReadCount(const char* counterKey) {
+    int count = PlayerPrefs::GetInt(counterKey);
+    if (count <= kMaxEntries) return count;
+    WarnOnce(counterKey, "save: \"" + std::string(counterKey) + "\" counts " + std::to_string(count) +
+                             " entries; reading only the first " + std::to_string(kMaxEntries));
+    return kMaxEntries;
+}
+
+// Each damaged entry is reported once a run, however often its list is loaded again.
+void SaveManager::WarnOnce(const std::string& key, const std::string& text) {
+    if (warned_.insert(key).second) Log::Warning(text);
+}
+
+// A damaged entry is skipped rather than ending the list: the entries after it are still the
+// player's purchases. The store is left as it is.
+void SaveManager::LoadNodes(const char* counterKey, const char* entryPrefix, const char* valuePrefix,
+                            std::vector<int>& list, int& count) {
+    count = ReadCount(counterKey);
     list.clear();
     for (int i = 1; i <= count; ++i) {
-        std::string key = keys.entryPrefix + std::to_string(i);
+        std::string key = entryPrefix + std::to_string(i);
         if (!PlayerPrefs::HasKey(key)) {
-            Log::Warning("save: entry \"" + key + "\" is missing; skipped");
+            WarnOnce(key, "save: entry \"" + key + "\" is missing; skipped");
             continue;
         }
         std::string raw = PlayerPrefs::GetString(key);
-        std::string digits = EraseAll(raw, keys.valuePrefix);
+        std::string digits = EraseAll(raw, valuePrefix);
         int node = 0;
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), node);
         if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
-            Log::Warning("save: entry \"" + key + "\" holds \"" + raw + "\", not a node number; skipped");
+            WarnOnce(key, "save: entry \"" + key + "\" holds \"" + raw + "\", not a node number; skipped");
             continue;
         }
         list.push_back(node);
     }
 }
-
-}  // namespace
 
 Ref<SaveManager> SaveManager::instance;
 
@@ -109,9 +127,15 @@ void SaveManager::LoadCombo() {
     LoadComboRun();
 }
 
-void SaveManager::LoadComboNormal() { LoadNodes(kNormalKeys, savedComboList, myComboNodeNum); }
-void SaveManager::LoadComboHold() { LoadNodes(kHoldKeys, savedComboListHold, myComboNodeHoldNum); }
-void SaveManager::LoadComboRun() { LoadNodes(kRunKeys, savedComboListRun, myComboNodeRunNum); }
+void SaveManager::LoadComboNormal() {
+    LoadNodes(kNormalKeys.counterKey, kNormalKeys.entryPrefix, kNormalKeys.valuePrefix, savedComboList, myComboNodeNum);
+}
+void SaveManager::LoadComboHold() {
+    LoadNodes(kHoldKeys.counterKey, kHoldKeys.entryPrefix, kHoldKeys.valuePrefix, savedComboListHold, myComboNodeHoldNum);
+}
+void SaveManager::LoadComboRun() {
+    LoadNodes(kRunKeys.counterKey, kRunKeys.entryPrefix, kRunKeys.valuePrefix, savedComboListRun, myComboNodeRunNum);
+}
 
 void SaveManager::SaveSkin(const std::string& skin) {
     ++mySkinCount;
@@ -121,7 +145,7 @@ void SaveManager::SaveSkin(const std::string& skin) {
 }
 
 void SaveManager::LoadSkin() {
-    mySkinCount = PlayerPrefs::GetInt("skin_count");
+    mySkinCount = ReadCount("skin_count");
     for (int i = 1; i <= mySkinCount; ++i) mySkinList.push_back(PlayerPrefs::GetString("skin_" + std::to_string(i)));
 }
 

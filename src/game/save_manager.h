@@ -1,6 +1,7 @@
 #pragma once
 // SaveManager: the player's progress (gems, hearts, stage, bought combo nodes, skins) kept in the
 // engine's key-value store. Every change is written at once; one copy lives for the whole run.
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,10 +65,16 @@ public:
     void ClearSaveData();
 
 private:
+    int ReadCount(const char* counterKey);
+    void WarnOnce(const std::string& key, const std::string& text);
+    void LoadNodes(const char* counterKey, const char* entryPrefix, const char* valuePrefix, std::vector<int>& list,
+                   int& count);
+
     int myComboNodeNum = 0;
     int myComboNodeHoldNum = 0;
     int myComboNodeRunNum = 0;
     bool duplicate_ = false;  // a second copy brought by reloading "Main": it removes itself
+    std::set<std::string> warned_;  // keys of damaged entries already reported
     static Ref<SaveManager> instance;
 };
 

@@ -272,28 +272,85 @@ TEST(ComboExecution, TheFourthPunchOfAHoldCompletesTheSeries) {
 }
 
 TEST(ComboExecution, TheSpecialMoveInAHoldLeavesTheHoldButKeepsTheHoldTree) {
-    CombatStage s(Purchases().Hold({3, 31}));
-    s.Hold();
-    s.Keys({"s", "d", "j"});
-    EXPECT_EQ(s.Performed(), std::vector<int>{3});
-    EXPECT_TRUE(s.player->isSolveHold);
-    EXPECT_EQ(s.combo->playerState, STATE::NORMAL);
-    EXPECT_EQ(s.combo->comboState, STATE::HOLD);
-    EXPECT_EQ(s.combo->holdPunchCount, 0);
-    s.Seconds(4.0);  // inside the 2.5 s + 4.0 s window
-    EXPECT_EQ(s.probe->pulses, 40);
-    EXPECT_EQ(s.probe->stepsOn, 40);
-    s.combo->isHit = true;  // the special move landed
-    s.Key("j");
-    EXPECT_EQ(s.Performed(), std::vector<int>{31});
-    s.Frames(1);
-    EXPECT_TRUE(s.animator->IsName("RISING_P"));
-    EXPECT_TRUE(s.bodyAnimator->IsName("Waryugen"));
-    s.Seconds(2.0);
-    EXPECT_EQ(s.probe->pulses, 40 + 6);
+    struct Step {
+        const char* key;
+        int node;
+        const char* model;
+        const char* body;  // the body's state just after the move starts
+        int pulses;        // the move's whole schedule
+        ComboManager::DAMAGE_TYPE type;
+        float damage;
+    };
+    const float C1 = ComboManager::DAMAGE_CONTINUE_1, C2 = ComboManager::DAMAGE_CONTINUE_2;
+    const std::vector<std::vector<Step>> chains{
+        {{"j", 31, "RISING_P", "Waryugen", 6, ComboManager::DAMAGE3, C1},
+         {"k", 312, "SAMK", "Idle", 1, ComboManager::DAMAGE1, ComboManager::DAMAGE_NORMAL_1}},
+        {{"k", 32, "tavi_kick_3", "KickWing", 9, ComboManager::DAMAGE4, C2},
+         {"k", 322, "SAMK", "RunPunch", 1, ComboManager::DAMAGE1, ComboManager::DAMAGE_NORMAL_1}},
+    };
+    for (const auto& chain : chains) {
+        CombatStage s(Purchases().Hold({3, 31, 32, 312, 322}));
+        s.Hold();
+        s.Keys({"s", "d", "j"});
+        EXPECT_EQ(s.Performed(), std::vector<int>{3});
+        EXPECT_TRUE(s.player->isSolveHold);
+        EXPECT_EQ(s.combo->playerState, STATE::NORMAL);
+        EXPECT_EQ(s.combo->comboState, STATE::HOLD);
+        EXPECT_EQ(s.combo->holdPunchCount, 0);
+        EXPECT_EQ(s.combo->damage, C2);
+        s.Seconds(2.4);  // a follow-up is accepted 2.5 s after the special move starts
+        EXPECT_FALSE(s.combo->isCommandInputTime);
+        s.Seconds(1.6);  // inside its 4.0 s window
+        EXPECT_EQ(s.probe->pulses, 40);
+        EXPECT_EQ(s.probe->stepsOn, 40);
+
+        s.combo->isHit = true;  // the special move landed: the second move may follow
+        int pulsed = s.probe->pulses;
+        for (const Step& step : chain) {
+            s.Key(step.key);
+            EXPECT_EQ(s.Performed(), std::vector<int>{step.node});
+            s.Frames(1);
+            EXPECT_TRUE(s.animator->IsName(step.model)) << step.node;
+            EXPECT_TRUE(s.bodyAnimator->IsName(step.body)) << step.node;
+            EXPECT_EQ(s.combo->damageType, step.type) << step.node;
+            EXPECT_EQ(s.combo->damage, step.damage) << step.node;
+            EXPECT_EQ(s.combo->comboState, STATE::HOLD) << step.node;
+            s.Seconds(1.0);  // the follow-up's input time; the schedule is over by then
+            EXPECT_EQ(s.probe->pulses, pulsed + step.pulses) << step.node;
+            pulsed = s.probe->pulses;
+        }
+        s.Seconds(0.5);  // the last window closes: no hold punching, so the hold is over
+        EXPECT_EQ(s.combo->preNode, 0);
+        EXPECT_EQ(s.combo->comboState, STATE::NORMAL);
+        EXPECT_EQ(s.combo->playerState, STATE::NORMAL);
+    }
 }
 
-TEST(ComboExecution, CancellingTheHitBoxStopsOnlyTheCurrentMovesPulses) {
+TEST(ComboExecution, OnlyAPunchWithNoChainInProgressThrows) {
+    CombatStage s;
+    int throws = 0;
+    s.combo->onThrow.Add([&throws](float, bool) { ++throws; });
+    s.w.Axis(1, 0);
+    s.Hold();
+    s.Key("k");  // a kick with the stick pushed is a hold kick
+    EXPECT_EQ(s.Performed(), std::vector<int>{2});
+    EXPECT_EQ(throws, 0);
+    s.combo->isHit = true;
+    s.Stand("hold");
+    s.Seconds(0.5);  // the hold kick's window is open: a chain is in progress
+    s.Key("j");
+    EXPECT_EQ(s.Candidates(), std::vector<int>{21});
+    EXPECT_EQ(throws, 0);
+    EXPECT_EQ(s.combo->playerState, STATE::HOLD);
+    s.Seconds(0.6);  // the window closed; the hold goes on while hold punching
+    ASSERT_EQ(s.combo->preNode, 0);
+    ASSERT_EQ(s.combo->playerState, STATE::HOLD);
+    s.Key("j");
+    EXPECT_EQ(throws, 1);
+    EXPECT_EQ(s.combo->playerState, STATE::NORMAL);
+}
+
+TEST(ComboExecution, CancellingTheHitBoxStopsEveryPulseInFlightButNotTheTimers) {
     CombatStage s(Purchases().Hold({3}));
     s.Hold();
     s.Keys({"s", "d", "j"});
@@ -304,6 +361,25 @@ TEST(ComboExecution, CancellingTheHitBoxStopsOnlyTheCurrentMovesPulses) {
     s.combo->CancelHitCollider();
     s.Seconds(3.0);
     EXPECT_EQ(s.probe->pulses, pulsed);
+
+    // Punch_smash's four pulses outlast its 0.1 s input time: a follow-up started before they
+    // end does not shelter them from the cancel.
+    CombatStage r(Purchases().Normal({11172}));
+    r.Key("j");
+    r.combo->isHit = true;
+    for (int i = 0; i < 2; ++i) {
+        r.Seconds(0.2);
+        r.Key("j");
+    }
+    r.Seconds(0.2);
+    r.Keys({"a", "d", "j"});
+    r.Seconds(0.12);
+    r.Key("k");
+    ASSERT_EQ(r.Performed(), (std::vector<int>{1, 11, 111, 1117, 11172}));
+    r.combo->CancelHitCollider();
+    const int before = r.probe->pulses;
+    r.Seconds(1.0);
+    EXPECT_EQ(r.probe->pulses, before);
 
     // The command time-out still runs: a command prepared before the cancel is forgotten.
     CombatStage t;

@@ -197,6 +197,20 @@ TEST_F(StoreTest, ASaveThatCannotBeMadeAnywhereFallsBackToMemory) {
     EXPECT_EQ(Read(Path("a-file")), "x");
 }
 
+TEST_F(StoreTest, AFolderGivenAsTheSaveIsLeftWhereItIs) {
+    fs::create_directories(Path("games"));
+    Write(Path("games/notes.txt"), "mine");
+    auto store = OpenSqliteStore(Path("games"));
+    ASSERT_NE(store, nullptr);
+    store->SetInt("gem", 3);
+    EXPECT_EQ(store->GetInt("gem"), 3);
+    auto lines = Errors();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("without saving"), std::string::npos) << lines[0].text;
+    EXPECT_EQ(Read(Path("games/notes.txt")), "mine");
+    EXPECT_FALSE(fs::exists(Path("games.damaged-1")));
+}
+
 // A process killed in the middle of writing loses nothing that its writes had returned.
 TEST_F(StoreTest, EveryReturnedWriteSurvivesAKill) {
     const std::string path = Path("save.db");

@@ -130,13 +130,12 @@ TEST_F(HealthFixture, PlayerDeathShowsGameOverOnceAndSwitchesCollidersOff) {
     EXPECT_FALSE(attackBox->enabled);
     EXPECT_FALSE(capsule->enabled);
     EXPECT_FALSE(hurtBox->enabled);
-    if (player->dieVoice1) {
-        ASSERT_FALSE(w->audio().History().empty());
-        EXPECT_EQ(w->audio().History().back(), player->dieVoice1->name);
-    }
+    ASSERT_NE(player->dieVoice1, nullptr);
+    EXPECT_EQ(w->audio().History(), (std::vector<std::string>{player->dieVoice1->name}));
 
     h.TakeDamage(0.5f);  // a dead fighter absorbs further hits
     EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(w->audio().History().size(), 1u);
 
     h.EnableCollider();  // continuing: hurt boxes back on, the attack box stays off
     EXPECT_TRUE(capsule->enabled);

@@ -51,6 +51,13 @@ TEST(SaveData, FirstRunWritesExactlyTheDefaults) {
     EXPECT_EQ(save->myGem, 0);
     // Once from SaveSkin, once from LoadSkin, which does not empty the list first.
     EXPECT_EQ(save->mySkinList, (std::vector<std::string>{"heroine 1", "heroine 1"}));
+
+    // What a trace shows of it.
+    engine::Inspector out;
+    save->Inspect(out);
+    for (const char* field : {"\"savedComboList\":[1,11,111,1111,2,22,222,2222]", "\"savedComboListRun\":[1]",
+                              "\"savedComboListHold\":[]", "\"myGem\":0", "\"mySkinList\":[\"heroine 1\",\"heroine 1\"]"})
+        EXPECT_NE(out.Json().find(field), std::string::npos) << field << " in " << out.Json();
 }
 
 TEST(SaveData, SecondRunOnTheSameFileWritesNothing) {
@@ -160,6 +167,31 @@ TEST(SaveData, DamagedEntriesAreSkippedWithOneWarningEachAndLeftInTheStore) {
     EXPECT_NE(warnings[2].find("my_combo_node_num_4"), std::string::npos);
     EXPECT_EQ(store.WriteCount(), before);
     EXPECT_EQ(store.GetString("my_combo_node_num_3"), "combo_node_x7");
+
+    // Every stage's combo manager loads the lists again: the same damage is not reported again.
+    SaveManager::s_instance()->LoadCombo();
+    EXPECT_EQ(SaveManager::s_instance()->savedComboList, (std::vector<int>{1, 1117}));
+    for (auto& line : w.TakeLog()) EXPECT_EQ(line.find("my_combo_node_num_"), std::string::npos) << line;
+}
+
+TEST(SaveData, AnAbsurdCountIsReadOnlyAsFarAsAnyPlayerCouldBuy) {
+    World w;
+    auto& store = w->store();
+    store.SetInt("version", 2);
+    store.SetInt("my_combo_node_num", 2000000000);
+    store.SetString("my_combo_node_num_1", "combo_node_12");
+    store.SetInt("skin_count", 2000000000);
+    store.SetString("skin_1", "heroine 2");
+
+    ASSERT_TRUE(w.Boot("Main"));
+    SaveManager* save = SaveManager::s_instance();
+    EXPECT_EQ(save->savedComboList, std::vector<int>{12});
+    ASSERT_FALSE(save->mySkinList.empty());
+    EXPECT_EQ(save->mySkinList.front(), "heroine 2");
+    EXPECT_LE(save->mySkinList.size(), 1000u);
+    int counts = 0;
+    for (auto& line : w.TakeLog()) counts += line.find("2000000000") != std::string::npos;
+    EXPECT_EQ(counts, 2);  // one line for each counter
 }
 
 TEST(PersistentComponents, ReloadingMainKeepsOneOfEachAndTheFirstCopy) {

@@ -2,6 +2,8 @@
 // the controllers must run on their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/animator.h"
 #include "tests/world.h"
 
@@ -33,6 +35,33 @@ TEST(PlayerControllers, EveryNamedStatePlaysAClipOfItsName) {
     for (const char* name : {"New State", "JumpStand", "JumpWalk", "JumpRun", "Jump", "Float", "RunPunch", "Waryugen", "KickWing"})
         EXPECT_NE(BaseLayer(*body).FindState(name), nullptr) << name;
     EXPECT_EQ(BaseLayer(*body).defaultState, "New State");
+}
+
+TEST(PlayerControllers, DeclareTheParametersTheGameSets) {
+    testing_world::World w;
+    auto model = w->resources().LoadController("Controllers/Player/Model");
+    auto body = w->resources().LoadController("Controllers/Player/Parent");
+    ASSERT_TRUE(model && body);
+    struct Expected {
+        const AnimatorController* controller;
+        const char* name;
+        ParamType type;
+    };
+    for (const Expected& e : {Expected{model.get(), "horizontal", ParamType::Float},
+                              Expected{model.get(), "vertical", ParamType::Float},
+                              Expected{model.get(), "runHorizontal", ParamType::Float},
+                              Expected{model.get(), "runVertical", ParamType::Float},
+                              Expected{model.get(), "isRight", ParamType::Bool},
+                              Expected{model.get(), "isHold", ParamType::Bool},
+                              Expected{model.get(), "isDie", ParamType::Bool},
+                              Expected{body.get(), "Direction", ParamType::Float}}) {
+        const auto& ps = e.controller->parameters;
+        auto it = std::find_if(ps.begin(), ps.end(), [&](const ParameterDef& p) { return p.name == e.name; });
+        ASSERT_NE(it, ps.end()) << e.name;
+        EXPECT_EQ(it->type, e.type) << e.name;
+    }
+    // The model's controller names no animation event: landings belong to the body's clips.
+    for (const auto& clip : model->Clips()) EXPECT_TRUE(clip->events.empty()) << clip->name;
 }
 
 TEST(PlayerControllers, JumpsLiftAndLandWithBothLandingEvents) {

@@ -83,4 +83,33 @@ TEST(PlayerInput, TalkingFreezesHerAndSwallowsKeys) {
     EXPECT_NEAR(s.position().x, at.x, 0.05f);
 }
 
+struct DeveloperKeyCase {
+    const char* key;
+    const char* modelState;
+    const char* bodyState;  // nullptr: the body stays as it is
+};
+
+class DeveloperKeys : public ::testing::TestWithParam<DeveloperKeyCase> {};
+
+TEST_P(DeveloperKeys, PlayTheirTestAnimations) {
+    const DeveloperKeyCase& c = GetParam();
+    PlayerStage s;
+    s.animator->applyRootMotion = false;
+    s.w.TakeLog();
+    s.w.Press(c.key);
+    s.w.Step();
+    EXPECT_TRUE(s.animator->IsName(c.modelState)) << s.animator->CurrentStateName();
+    EXPECT_TRUE(s.parentAnimator->IsName(c.bodyState ? c.bodyState : "New State"));
+    EXPECT_EQ(s.animator->applyRootMotion, std::string_view(c.key) == "c");
+    EXPECT_EQ(Logged(s.w.TakeLog(), "I Pressed 1"), std::string_view(c.key) == "1");
+    EXPECT_EQ(s.combo->nowNode, 0);  // none of them reaches the combo manager
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeveloperKeys,
+                         ::testing::Values(DeveloperKeyCase{"1", "WAIT01", nullptr}, DeveloperKeyCase{"2", "WAIT02", nullptr},
+                                           DeveloperKeyCase{"3", "WAIT03", nullptr}, DeveloperKeyCase{"4", "WAIT04", nullptr},
+                                           DeveloperKeyCase{"c", "ScrewKick", nullptr},
+                                           DeveloperKeyCase{"space", "JUMP00", "Jump"}),
+                         [](const auto& info) { return std::string(info.param.key); });
+
 }  // namespace

@@ -81,4 +81,40 @@ TEST(JumpLanding, AJumpKickStandsUpOnLanding) {
     EXPECT_TRUE(s.animator->IsName("WAIT00"));
 }
 
+struct LandingCase {
+    const char* name;
+    float yaw;            // the way she faces
+    const char* handler;  // the landing event the body's clip raises
+    bool acts;
+};
+
+class LandingHandler : public ::testing::TestWithParam<LandingCase> {};
+
+TEST_P(LandingHandler, ActsOnlyForTheWaySheFaces) {
+    const LandingCase& c = GetParam();
+    PlayerStage s;
+    s.model->transform().SetYaw(c.yaw);
+    s.w.Step(3);
+    int landings = 0;
+    s.playerParent->onJumpEnd.Add([&landings] { ++landings; });
+    // A running jump kick in progress, its attack box on.
+    s.Enter("JumpKick");
+    s.player->jumpAttack = Player::RUN;
+    s.player->hitCollider->enabled = true;
+
+    EXPECT_TRUE(s.parent->SendMessage(c.handler));
+    s.w.Step();
+    EXPECT_EQ(landings, c.acts ? 1 : 0);
+    EXPECT_EQ(s.player->jumpAttack, c.acts ? Player::NONE : Player::RUN);
+    EXPECT_EQ(s.player->hitCollider->enabled, !c.acts);
+    EXPECT_TRUE(s.animator->IsName(c.acts ? "WAIT00" : "JumpKick"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LandingHandler,
+                         ::testing::Values(LandingCase{"RightWhileFacingRight", 90, "EndRightJump", true},
+                                           LandingCase{"LeftWhileFacingRight", 90, "EndLeftJump", false},
+                                           LandingCase{"LeftWhileFacingLeft", 270, "EndLeftJump", true},
+                                           LandingCase{"RightWhileFacingLeft", 270, "EndRightJump", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

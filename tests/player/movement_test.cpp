@@ -76,6 +76,40 @@ TEST(PlayerMovement, FacingHistoryFollowsTurns) {
     EXPECT_EQ(s.player->faceDirection, Player::RIGHT);
 }
 
+struct StickHold {
+    float h, v;
+    int frames;
+};
+struct HistoryCase {
+    const char* name;
+    std::vector<StickHold> holds;
+    std::array<int, 3> history;
+    float yaw;
+};
+
+class FacingHistory : public ::testing::TestWithParam<HistoryCase> {};
+
+TEST_P(FacingHistory, RecordsEachNewStickValue) {
+    const HistoryCase& c = GetParam();
+    PlayerStage s;
+    for (const StickHold& hold : c.holds) {
+        s.w.Axis(hold.h, hold.v);
+        s.w.Step(hold.frames);
+    }
+    EXPECT_EQ(s.player->direction, c.history);
+    EXPECT_FLOAT_EQ(s.model->transform().yaw(), c.yaw);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FacingHistory,
+    ::testing::Values(HistoryCase{"HoldingLeftRecordsOnce", {{-1, 0, 40}}, {-1, 1, 0}, 270},
+                      HistoryCase{"LeftThenRight", {{-1, 0, 3}, {1, 0, 3}}, {1, -1, 1}, 90},
+                      // The value, not only its sign: a stick pushed further the same way counts again.
+                      HistoryCase{"FurtherTheSameWay", {{-0.5f, 0, 3}, {-1, 0, 3}}, {-1, -1, 1}, 270},
+                      HistoryCase{"DiagonalTurnsLeft", {{-0.7f, 0.7f, 3}}, {-1, 1, 0}, 270},
+                      HistoryCase{"UpAndDownNeverTurn", {{0, 1, 5}, {0, -1, 5}}, {1, 0, 0}, 90}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct PushCase {
     const char* name;
     float cameraX;

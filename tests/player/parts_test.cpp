@@ -92,6 +92,36 @@ TEST(PlayerSetUp, FirstFrameFindsTheSceneAndSizesTheAttackBox) {
     EXPECT_FLOAT_EQ(s.w.Find("BlockWallRight")->transform().position().x, 5.5f);
 }
 
+TEST(PlayerSetUp, LoadsEveryResourceFromItsPath) {
+    PlayerStage s;
+    const game::Player& p = *s.player;
+    auto& res = s.w->resources();
+    EXPECT_EQ(p.hitEffect.get(), res.LoadTemplate("Prefabs/hit-red-3"));
+    EXPECT_EQ(p.superEffect.get(), res.LoadTemplate("Prefabs/Special Effect"));
+    EXPECT_EQ(p.damagePopup.get(), res.LoadTemplate("Prefabs/UI/DamagePopup"));
+    EXPECT_EQ(p.hitPopup.get(), res.LoadTemplate("Prefabs/UI/HitPopup"));
+    ASSERT_TRUE(p.hitSound);
+    EXPECT_EQ(&p.hitSound->gameObject(), res.LoadTemplate("Prefabs/Sound/PunchSound"));
+
+    const std::pair<const game::Player::Clip*, const char*> clips[] = {
+        {&p.attackVoice1, "Sound/Voice/Attack1"}, {&p.attackVoice2, "Sound/Voice/Attack2"},
+        {&p.attackVoice3, "Sound/Voice/Attack3"}, {&p.dieVoice1, "Sound/Voice/Die1"},
+        {&p.hitVoice1, "Sound/Voice/Hit1"},       {&p.hitVoice2, "Sound/Voice/Hit2"},
+        {&p.attackSound1, "Sound/Effect/Attack1"}, {&p.attackSound2, "Sound/Effect/Attack2"},
+        {&p.attackSound3, "Sound/Effect/Attack3"}, {&p.attackSound4, "Sound/Effect/Attack4"},
+        {&p.hitSound1, "Sound/Effect/Hit1"},       {&p.hitSound2, "Sound/Effect/Hit2"},
+        {&p.hitSound3, "Sound/Effect/Hit3"},       {&p.hitSound4, "Sound/Effect/Hit4"},
+        {&p.hitSound5, "Sound/Effect/Hit5"},       {&p.hitSound6, "Sound/Effect/Hit6"},
+        {&p.hitSound7, "Sound/Effect/Hit7"},       {&p.hitSound8, "Sound/Effect/Hit8"},
+        {&p.hitSound9, "Sound/Effect/Hit9"},       {&p.hitSound10, "Sound/Effect/Hit10"},
+        {&p.hitSound11, "Sound/Effect/Hit11"},     {&p.hitSound12, "Sound/Effect/Hit12"},
+        {&p.goSound, "Sound/Effect/Go"}};
+    for (const auto& [field, path] : clips) {
+        ASSERT_NE(*field, nullptr) << path;
+        EXPECT_EQ(*field, res.LoadClip(path)) << path;
+    }
+}
+
 TEST(PlayerSetUp, ASceneLoadGivesAFreshHealthRecord) {
     PlayerStage s;
     s.player->health.isDie = true;
@@ -118,10 +148,26 @@ TEST(EffectTemplates, CarryWhatTheirUsersReach) {
         ASSERT_NE(t, nullptr) << path;
         EXPECT_NE(t->GetComponent<ParticleEmitter>(), nullptr) << path;
     }
-    GameObject* punch = res.LoadTemplate("Prefabs/Sound/PunchSound");
-    ASSERT_NE(punch, nullptr);
-    ASSERT_NE(punch->GetComponent<AudioSource>(), nullptr);
-    EXPECT_EQ(punch->GetComponent<AudioSource>()->clip, res.LoadClip("Sound/Effect/Hit1"));
+    struct SoundObject {
+        const char* path;
+        const char* clip;
+        bool soundsOnCreation;
+    };
+    for (const SoundObject& o : {SoundObject{"Prefabs/Sound/PunchSound", "Sound/Effect/Punch", false},
+                                 SoundObject{"Prefabs/Sound/PunchSound 2", "Sound/Effect/Punch", false},
+                                 SoundObject{"Prefabs/Sound/GemSound", "Sound/Effect/Gem", true}}) {
+        GameObject* t = res.LoadTemplate(o.path);
+        ASSERT_NE(t, nullptr) << o.path;
+        auto* source = t->GetComponent<AudioSource>();
+        ASSERT_NE(source, nullptr) << o.path;
+        ASSERT_NE(source->clip, nullptr) << o.path;
+        EXPECT_EQ(source->clip, res.LoadClip(o.clip)) << o.path;
+        EXPECT_EQ(source->playOnAwake, o.soundsOnCreation) << o.path;
+    }
+    // A copy of the gem sound chimes by itself.
+    w->audio().ClearHistory();
+    w->Instantiate(*res.LoadTemplate("Prefabs/Sound/GemSound"), {0, 0, 0}, {0, 0, 0});
+    EXPECT_EQ(w->audio().History(), (std::vector<std::string>{res.LoadClip("Sound/Effect/Gem")->name}));
     for (const char* path : {"Prefabs/UI/DamagePopup", "Prefabs/UI/HitPopup"}) {
         GameObject* t = res.LoadTemplate(path);
         ASSERT_NE(t, nullptr) << path;
