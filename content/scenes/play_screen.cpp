@@ -19,7 +19,7 @@ const Color kHeartUnowned = Color::Rgb255(255, 255, 255, 45);
 
 void BuildStatusPanel(engine::Engine& engine, GameObject* canvas, game::PlayManager& pm) {
     GameObject* panel = &Panel(engine, canvas, "StatusPanel", TopLeft({30.f, -30.f}, {720.f, 178.f}))->gameObject();
-    Label(engine, panel, "HpLabel", "HP", TopLeft({24.f, -22.f}, {80.f, 50.f}), 40, palette::kGold);
+    Label(engine, panel, "HpLabel", "체력", TopLeft({20.f, -22.f}, {88.f, 50.f}), 36, palette::kGold);
 
     GameObject* bar = engine.CreateObject("HorizontalBox", panel);
     auto* rect = bar->AddComponent<engine::RectTransform>();

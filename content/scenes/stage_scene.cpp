@@ -8,6 +8,7 @@
 #include "engine/camera.h"
 #include "engine/physics.h"
 #include "player/input_manager.h"
+#include "player/touch.h"
 
 namespace content::scenes {
 
@@ -42,6 +43,7 @@ void AddTouchKey(engine::Engine& engine, GameObject* parent, std::string name, s
 void BuildTouchControls(engine::Engine& engine, GameObject* canvas) {
     GameObject* inputObject = engine.CreateObject("InputManager");
     engine::Ref<game::InputManager> input(inputObject->AddComponent<game::InputManager>());
+    engine.CreateObject("Touch")->AddComponent<game::Touch>();
     using IM = game::InputManager;
 
     Place padPlace = BottomLeft({50.f, 50.f}, {390.f, 390.f});

@@ -54,6 +54,10 @@ void MenuManager::PlayButtonSound() {
 }
 
 void MenuManager::ButtonShop() {
+    // Reopened while the last close was still animating: the pending hide must not take the
+    // menu away again (and leave the continue button off with no menu to turn it back on).
+    StopRoutine(hidingShopMenu_);
+    hidingShopMenu_ = {};
     if (buttonStart) buttonStart->interactable = false;
     if (shopMenu) shopMenu->SetActive(true);
     PlayButtonSound();
@@ -63,7 +67,7 @@ void MenuManager::ButtonBack() {
     if (buttonStart) buttonStart->interactable = true;
     if (shopMenu)
         if (auto* animator = shopMenu->GetComponent<Animator>()) animator->Play("Scale 2");
-    StartRoutine(HideShopMenuLater());
+    hidingShopMenu_ = StartRoutine(HideShopMenuLater());
     PlayButtonSound();
 }
 
@@ -116,6 +120,7 @@ void MenuManager::Inspect(Inspector& out) const {
     out.Field("buttonSkin", buttonSkin);
     out.Field("buttonBackShop", buttonBackShop);
     out.Field("shopMenu", shopMenu);
+    out.Field("buttonSound", buttonSound ? buttonSound->name : std::string());
 }
 
 }  // namespace game

@@ -38,6 +38,7 @@ private:
     Routine HideShopMenuLater();
     void PlayButtonSound();
     Ref<AudioSource> audioSource_;
+    RoutineHandle hidingShopMenu_;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/play_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -28,6 +29,7 @@ void PlayManager::Start() {
     if (SaveManager* save = SaveManager::s_instance()) skin = save->LoadEquipSkin();
     CreatePlayer();
     InitHeart();
+    UpdateLifeButton();
     if (shopPanel) shopPanel->gameObject().SetActive(false);
     WireButton(buttonShop, &PlayManager::ButtonShop);
     WireButton(buttonClose, &PlayManager::ButtonClose);
@@ -99,9 +101,10 @@ void PlayManager::ColourHeart(int slot, const Color& colour) {
 
 void PlayManager::InitHeart() {
     SaveManager* save = SaveManager::s_instance();
-    int stored = save ? save->LoadHeart() : 0;
-    fullHeartNum = std::min(stored, MAX_HEART_NUM);
-    heartNum = std::min(stored, MAX_HEART_NUM);
+    // A damaged count below zero reads as no slots.
+    int stored = std::clamp(save ? save->LoadHeart() : 0, 0, MAX_HEART_NUM);
+    fullHeartNum = stored;
+    heartNum = stored;
     for (int i = 0; i < heartNum; ++i) ColourHeart(i, HEART_EMPTY);
     for (int i = 0; i < fullHeartNum; ++i) ColourHeart(i, HEART_FULL);
 }
@@ -199,6 +202,11 @@ void PlayManager::ButtonLife() {
     // Ten slots are all the screen holds: refuse before taking any gems.
     if (heartNum >= MAX_HEART_NUM) return;
     if (BuyItem(150)) AddHeart();
+    UpdateLifeButton();
+}
+
+void PlayManager::UpdateLifeButton() {
+    if (buttonLife) buttonLife->interactable = heartNum < MAX_HEART_NUM;
 }
 
 void PlayManager::ButtonDefence() {
@@ -267,6 +275,7 @@ bool PlayManager::Invoke(std::string_view operation) {
 
 void PlayManager::Inspect(Inspector& out) const {
     out.Field("MAX_HEART_NUM", MAX_HEART_NUM);
+    out.Field("playerParentTemplate", playerParentTemplate);
     out.Field("heartNum", heartNum);
     out.Field("fullHeartNum", fullHeartNum);
     out.Field("defence", defence);
@@ -278,6 +287,17 @@ void PlayManager::Inspect(Inspector& out) const {
     out.Field("shopPanel", shopPanel);
     out.Field("gemWarningPanel", gemWarningPanel);
     out.Field("timeText", timeText);
+    std::vector<std::string> hearts;
+    for (const auto& image : heartImage) hearts.push_back(image ? image->gameObject().name : "");
+    out.Field("heartImage", hearts);
+    out.Field("buttonClose", buttonClose);
+    out.Field("buttonShop", buttonShop);
+    out.Field("buttonHp", buttonHp);
+    out.Field("buttonLife", buttonLife);
+    out.Field("buttonDefence", buttonDefence);
+    out.Field("buttonPower", buttonPower);
+    out.Field("buttonGoShopClose", buttonGoShopClose);
+    out.Field("buttonSound", buttonSound ? buttonSound->name : std::string());
 }
 
 }  // namespace game

@@ -83,6 +83,7 @@ private:
     Routine OpenShop();
     Routine CloseShop();
     void ColourHeart(int slot, const Color& colour);
+    void UpdateLifeButton();  // the heart-slot item goes off once all ten slots are owned
     void WireButton(const Ref<Button>& button, void (PlayManager::*handler)());
 
     Ref<GameObject> player;

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui.h"
 #include "game/play_manager.h"
 #include "game/save_manager.h"
+#include "player/player.h"
 #include "tests/world.h"
 
 using game::PlayManager;
@@ -21,7 +23,7 @@ protected:
         w_.engine().store().SetInt("heart", hearts);
         w_.engine().store().SetInt("gem", gems);
         ASSERT_TRUE(w_.Boot("Stage 1"));
-        w_.Step();
+        w_.Step(2);  // the play screen creates the player; the player starts the frame after
         pm_ = PlayManager::s_instance();
         ASSERT_NE(pm_, nullptr);
     }
@@ -29,6 +31,7 @@ protected:
     int Gems() { return game::SaveManager::s_instance()->myGem; }
     bool Shown(std::string_view name) { return w_.Find(name) != nullptr; }
     bool Interactable(std::string_view name) { return w_.Find(name)->GetComponent<engine::Button>()->interactable; }
+    game::Player& Player() { return *pm_->playerModel()->GetComponent<game::Player>(); }
 
     World w_;
     PlayManager* pm_ = nullptr;
@@ -73,11 +76,15 @@ TEST_F(PlayScreen, BuyingAHeartSlotColoursItAndStoresTheCount) {
 }
 
 TEST_F(PlayScreen, TenSlotsRefuseAnotherWithoutTakingGems) {
-    Start(10, 1000);
+    Start(9, 1000);
     ASSERT_TRUE(w_.Click("ButtonShopOpen"));
-    w_.Click("ButtonLife");
+    ASSERT_TRUE(w_.Click("ButtonLife"));
     EXPECT_EQ(pm_->heartNum, 10);
-    EXPECT_EQ(Gems(), 1000);
+    EXPECT_FALSE(Interactable("ButtonLife"));
+    EXPECT_FALSE(w_.Click("ButtonLife"));
+    pm_->ButtonLife();  // even when reached another way
+    EXPECT_EQ(pm_->heartNum, 10);
+    EXPECT_EQ(Gems(), 850);
     EXPECT_EQ(w_->store().GetInt("heart"), 10);
 }
 
@@ -101,7 +108,9 @@ TEST_F(PlayScreen, TimerCountsPhysicsStepsAndStopsWhileTheShopIsOpen) {
 
 TEST_F(PlayScreen, ShopOpensFreezesAndCloses) {
     Start(0, 0);
+    w_->audio().ClearHistory();
     ASSERT_TRUE(w_.Click("ButtonShopOpen"));
+    EXPECT_EQ(w_->audio().History(), std::vector<std::string>{w_->resources().LoadClip("Sound/Effect/Button1")->name});
     EXPECT_TRUE(Shown("ShopPanel"));
     w_.StepSeconds(0.1);
     EXPECT_EQ(engine::Time::timeScale(), 1.f);
@@ -162,27 +171,46 @@ TEST_F(PlayScreen, BoostsArePaidOnceAndShowTheGemTotal) {
     EXPECT_FLOAT_EQ(pm_->playerPower, 2.f);
     EXPECT_EQ(Gems(), 100);
     EXPECT_EQ(w_.Find("GemText")->GetComponent<engine::Text>()->text, "100");
+    Player().health.TakeDamage(1.f);  // halved by the defence boost
+    ASSERT_FLOAT_EQ(Player().health.remainHealth, 0.5f);
     ASSERT_TRUE(w_.Click("ButtonHp"));
     EXPECT_EQ(Gems(), 0);
+    EXPECT_FLOAT_EQ(Player().health.remainHealth, 1.f);
 }
 
-TEST_F(PlayScreen, ContinueNeedsFiveHundredGems) {
+TEST_F(PlayScreen, ContinueNeedsFiveHundredGemsAndRevivesThePlayer) {
     Start(2, 499);
-    pm_->RemoveFullHeart();
-    pm_->RemoveFullHeart();
-    pm_->gameoverPanel->SetActive(true);
+    game::Player& player = Player();
+    // More than the bar and both spare hearts: the player dies and the game-over panel shows.
+    player.health.TakeDamage(3.5f);
+    ASSERT_TRUE(player.health.isDie);
+    ASSERT_TRUE(Shown("GameoverPanel"));
+    EXPECT_EQ(pm_->fullHeartNum, 0);
+    auto* hurtBox = pm_->playerModel()->transform().Find("HittedBox(Clone)")->gameObject().GetComponent<engine::Collider>();
+    ASSERT_FALSE(hurtBox->enabled);
 
     ASSERT_TRUE(w_.Click("ButtonContinue"));
     EXPECT_TRUE(Shown("GameoverPanel"));
     EXPECT_TRUE(Shown("GemWarningPanel"));
     EXPECT_EQ(Gems(), 499);
+    EXPECT_TRUE(player.health.isDie);
     ASSERT_TRUE(w_.Click("ButtonGoShopClose"));
 
     game::SaveManager::s_instance()->SaveAddGem(1);
     ASSERT_TRUE(w_.Click("ButtonContinue"));
     EXPECT_FALSE(Shown("GameoverPanel"));
-    EXPECT_EQ(pm_->fullHeartNum, 2);
     EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(pm_->fullHeartNum, 2);
+    EXPECT_EQ(Heart(1), PlayManager::HEART_FULL);
+    EXPECT_FALSE(player.health.isDie);
+    EXPECT_FLOAT_EQ(player.health.remainHealth, 1.f);
+    EXPECT_FALSE(player.animator->GetBool("isDie"));
+    EXPECT_TRUE(hurtBox->enabled);
+
+    // Alive again: the next blow takes health, not the game.
+    player.health.TakeDamage(0.25f);
+    EXPECT_FALSE(player.health.isDie);
+    EXPECT_FLOAT_EQ(player.health.remainHealth, 0.75f);
 }
 
 TEST_F(PlayScreen, ReturnGoesBackToMain) {

@@ -1,6 +1,7 @@
 // Scene flow: continue, new game, the shop sub-menu, the back key and quitting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui.h"
@@ -112,6 +113,18 @@ TEST(MainMenu, ShopSubMenuOpensClosesAndLeadsToBothShops) {
     w.StepSeconds(0.2);
     EXPECT_FALSE(Active(w, "ShopMenu"));
 
+    // Opened again while the close still animates: it stays open, continue stays off.
+    ASSERT_TRUE(w.Click("ButtonShop"));
+    ASSERT_TRUE(w.Click("ButtonBackShop"));
+    w.StepSeconds(0.2);
+    ASSERT_TRUE(w.Click("ButtonShop"));
+    w.StepSeconds(1);
+    EXPECT_TRUE(Active(w, "ShopMenu"));
+    EXPECT_FALSE(w.Find("ButtonResume")->GetComponent<engine::Button>()->interactable);
+    ASSERT_TRUE(w.Click("ButtonBackShop"));
+    w.StepSeconds(0.6);
+    EXPECT_FALSE(Active(w, "ShopMenu"));
+
     for (auto [button, scene] : {std::pair{"ButtonCombo", "Shop Combo"}, std::pair{"ButtonSkin", "Shop Skin"}}) {
         ASSERT_TRUE(w.Click("ButtonShop"));
         ASSERT_TRUE(w.Click(button));
@@ -121,6 +134,28 @@ TEST(MainMenu, ShopSubMenuOpensClosesAndLeadsToBothShops) {
         ASSERT_TRUE(w.Click("ButtonBack"));
         w.Step(2);
         EXPECT_EQ(w->activeSceneName(), "Main");
+    }
+}
+
+TEST(MainMenu, ShopButtonsClickButNewGameGoesQuietly) {
+    struct Case {
+        const char* button;
+        bool inShopMenu, sounds;
+    };
+    for (Case c : {Case{"ButtonShop", false, true}, Case{"ButtonBackShop", true, true}, Case{"ButtonCombo", true, true},
+                   Case{"ButtonSkin", true, true}, Case{"ButtonNewGame", false, false}}) {
+        SCOPED_TRACE(c.button);
+        World w;
+        ASSERT_TRUE(w.Boot("Main"));
+        w.StepSeconds(2.1);
+        if (c.inShopMenu) {
+            ASSERT_TRUE(w.Click("ButtonShop"));
+        }
+        const std::string click = w->resources().LoadClip("Sound/Effect/Button1")->name;
+        w->audio().ClearHistory();
+        ASSERT_TRUE(w.Click(c.button));
+        const auto& played = w->audio().History();
+        EXPECT_EQ(std::count(played.begin(), played.end(), click), c.sounds ? 1 : 0);
     }
 }
 
