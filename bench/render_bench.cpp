@@ -1,11 +1,13 @@
 // Rendering cost on software OpenGL (SDL's offscreen driver): a frame of "Stage 1" at
-// 1280 x 720, the same with a crowd of 30 posed fighters, and boot to the first menu frame.
+// 1280 x 720, the same with a crowd of 30 posed fighters, every scene with that crowd, and
+// boot to the first menu frame. Try LP_NUM_THREADS=2 for a two-core phone-class machine.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "content/content.h"
 #include "engine/animator.h"
@@ -39,11 +41,11 @@ struct Gpu {
     }
 };
 
-std::unique_ptr<engine::Engine> Stage(int warmFrames) {
+std::unique_ptr<engine::Engine> Stage(int warmFrames, const std::string& scene = "Stage 1") {
     auto e = std::make_unique<engine::Engine>();
     e->SetScreenSize(kWidth, kHeight);
     content::Register(*e);
-    content::Boot(*e, "Stage 1");
+    content::Boot(*e, scene);
     for (int i = 0; i < warmFrames; ++i) e->Frame();
     return e;
 }
@@ -77,7 +79,7 @@ void BM_StageFrame(benchmark::State& state) {
         gpu.Frame(*e);
     }
 }
-BENCHMARK(BM_StageFrame)->Arg(0)->Arg(30)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StageFrame)->Arg(0)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_RenderOnly(benchmark::State& state) {
     Gpu gpu;
@@ -89,6 +91,23 @@ void BM_RenderOnly(benchmark::State& state) {
     for (auto _ : state) gpu.Frame(*e);
 }
 BENCHMARK(BM_RenderOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Every scene with a crowd of 30 fighters: the busiest one sets the frame budget.
+void BM_SceneWithCrowd(benchmark::State& state) {
+    Gpu gpu;
+    if (!gpu.ok) return state.SkipWithError("no offscreen GL context");
+    const int n = static_cast<int>(state.range(0));
+    const std::string scene = n == 0 ? "Main" : n <= 11 ? "Stage " + std::to_string(n) : n == 12 ? "Shop Combo" : "Shop Skin";
+    state.SetLabel(scene);
+    auto e = Stage(90, scene);
+    AddCrowd(*e, 30);
+    for (int i = 0; i < 5; ++i) e->Frame(), gpu.Frame(*e);
+    for (auto _ : state) {
+        e->Frame();
+        gpu.Frame(*e);
+    }
+}
+BENCHMARK(BM_SceneWithCrowd)->DenseRange(0, 13)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // Everything from nothing to the first swapped menu frame: SDL, window, context, shaders,
 // fonts, content, the "Main" scene, one frame drawn.

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
 
 #include "engine/log.h"
 
@@ -12,6 +15,25 @@ namespace {
 
 constexpr float kMusicFadeSeconds = 0.4f;
 constexpr float kMasterGain = 0.8f;
+
+bool Exists(const std::string& path) {
+    struct stat st{};
+    return !path.empty() && stat(path.c_str(), &st) == 0;
+}
+
+// A desktop Linux with no sound card and no sound server: asking ALSA anyway only fills the
+// terminal with its complaints, so such a machine goes straight to silent play.
+bool NoSoundHere() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return false;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string dir = runtime ? runtime : "";
+    if (!dir.empty() && (Exists(dir + "/pulse/native") || Exists(dir + "/pipewire-0"))) return false;
+    return !Exists("/dev/snd");
+#else
+    return false;
+#endif
+}
 
 }  // namespace
 
@@ -132,10 +154,12 @@ bool AudioDevice::Open() {
         static_cast<Mixer*>(user)->Mix(reinterpret_cast<float*>(stream), len / static_cast<int>(2 * sizeof(float)));
     };
     auto open = [&] { return SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0); };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = open();
+    const bool none = NoSoundHere();
+    if (!none && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = open();
     if (device_ == 0) {
         // No sound card: play on silently rather than fail.
-        engine::Log::Info(std::string("audio: no sound device (") + SDL_GetError() + "); playing silently");
+        engine::Log::Info(std::string("audio: no sound device (") + (none ? "no /dev/snd and no sound server" : SDL_GetError()) +
+                          "); playing silently");
         SDL_AudioQuit();
         if (SDL_AudioInit("dummy") == 0) device_ = open();
         if (device_ == 0) return false;

@@ -68,10 +68,11 @@ void EmitParticles(const engine::ParticleEmitter& e, const glm::vec3& origin, do
         for (int i = 0; i < n; ++i) One(e, origin, static_cast<uint32_t>(i), static_cast<float>(age), out);
         return;
     }
-    // Births at k / count seconds; those younger than a lifetime are alive.
+    // Births at k / count seconds; those younger than a lifetime are alive. A stream has always
+    // been flowing (births before the start count too): drifting petals fill the view at once.
     const double rate = e.count;
     const auto last = static_cast<int64_t>(std::floor(age * rate));
-    const auto first = std::max<int64_t>(0, static_cast<int64_t>(std::ceil((age - e.lifetime) * rate)));
+    const auto first = static_cast<int64_t>(std::ceil((age - e.lifetime) * rate));
     for (int64_t k = std::max(first, last - kMaxPerEmitter + 1); k <= last; ++k)
         One(e, origin, static_cast<uint32_t>(k), static_cast<float>(age - static_cast<double>(k) / rate), out);
 }

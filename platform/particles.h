@@ -16,7 +16,8 @@ struct Particle {
 };
 
 // Appends the particles alive at game time `now` of an emitter at `origin`.
-// A burst lives for one lifetime; a loop emits `count` a second for ever.
+// A burst lives for one lifetime; a loop emits `count` a second for ever, and is already
+// flowing when it starts (no empty first lifetime).
 void EmitParticles(const engine::ParticleEmitter& emitter, const glm::vec3& origin, double now, std::vector<Particle>& out);
 
 }  // namespace platform

@@ -53,10 +53,19 @@ float ClipPhase(const engine::AnimationClip& clip, float normalizedTime) {
     return std::clamp(normalizedTime, 0.f, 1.f);
 }
 
+float WrapDegrees(float d) {
+    if (!std::isfinite(d)) return 0.f;
+    d = std::fmod(d + 180.f, 360.f);
+    if (d < 0) d += 360.f;
+    return d - 180.f;
+}
+
 Pose BlendPose(const Pose& a, const Pose& b, float w) {
     w = std::clamp(w, 0.f, 1.f);
     Pose out;
-    for (int j = 0; j < engine::kJointCount; ++j) out.rotation[j] = a.rotation[j] + (b.rotation[j] - a.rotation[j]) * w;
+    // The short way round: a spin kick ends at +360 and must not unwind during the fade.
+    for (int j = 0; j < engine::kJointCount; ++j)
+        for (int k = 0; k < 3; ++k) out.rotation[j][k] = a.rotation[j][k] + WrapDegrees(b.rotation[j][k] - a.rotation[j][k]) * w;
     out.rootOffset = a.rootOffset + (b.rootOffset - a.rootOffset) * w;
     return out;
 }

@@ -20,7 +20,9 @@ struct Pose {
 Pose SamplePose(const engine::PoseTrack& track, float t);
 // Where a clip stands at an animator's normalised time: the fraction for loops, else clamped.
 float ClipPhase(const engine::AnimationClip& clip, float normalizedTime);
-// weight 0 gives a, 1 gives b.
+// weight 0 gives a, 1 gives b (the same orientation, maybe a turn apart); each angle takes the short way.
+// An angle difference in degrees brought into [-180, 180).
+float WrapDegrees(float degrees);
 Pose BlendPose(const Pose& a, const Pose& b, float weight);
 // The pose an animator shows on layer 0 now, cross-fade included; null animator = bind pose.
 Pose PoseOf(const engine::Animator* animator);

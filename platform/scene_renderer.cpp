@@ -30,10 +30,10 @@ uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uSkyTop;
-uniform vec3 uFogColor;
-uniform vec2 uFog;
 uniform vec3 uEye;
+uniform vec2 uFog;
 out vec4 vColor;
+out float vFog;
 void main() {
     vec3 halfSize = iShape.xyz;
     float r = min(iShape.w, min(halfSize.x, min(halfSize.y, halfSize.z)));
@@ -59,15 +59,20 @@ void main() {
     vec3 base = iColor.rgb;
     vec3 c = base * (ambient * 0.85 + uLightColor * diff * 0.7) + uLightColor * shine + mix(uSkyTop, vec3(1.0), 0.4) * rim;
     c = mix(c, base * 1.3 + vec3(0.08), iExtra.x);
-    float fog = clamp((length(uEye - w.xyz) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    vColor = vec4(mix(c, uFogColor, fog * 0.85), iColor.a);
+    vColor = vec4(c, iColor.a);
+    // Fog by view depth (clip w), left unclamped so it interpolates exactly across a ground
+    // slab whose corners lie far off on both sides; clamped per pixel. Fogging the corners'
+    // colours instead washed out the whole floor under the fighters.
+    vFog = (gl_Position.w - uFog.x) / max(uFog.y - uFog.x, 0.001);
 }
 )";
 
 const char* kPartFs = R"(
 in vec4 vColor;
+in float vFog;
+uniform vec3 uFogColor;
 out vec4 fragColor;
-void main() { fragColor = vColor; }
+void main() { fragColor = vec4(mix(vColor.rgb, uFogColor, clamp(vFog, 0.0, 1.0) * 0.85), vColor.a); }
 )";
 
 const char* kSkyVs = R"(
@@ -97,13 +102,14 @@ void main() {
 const char* kShadowVs = R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 iDisc;
+layout(location = 2) in float iFloor;
 uniform mat4 uViewProj;
 out vec2 vLocal;
 out float vStrength;
 void main() {
     vLocal = aCorner;
     vStrength = iDisc.w;
-    vec3 w = vec3(iDisc.x + aCorner.x * iDisc.z, 0.015, iDisc.y + aCorner.y * iDisc.z * 0.75);
+    vec3 w = vec3(iDisc.x + aCorner.x * iDisc.z, iFloor + 0.015, iDisc.y + aCorner.y * iDisc.z * 0.75);
     gl_Position = uViewProj * vec4(w, 1.0);
 }
 )";
@@ -206,7 +212,8 @@ bool SceneRenderer::Init() {
     gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     gl.GenBuffers(1, &shadowVbo_);
     gl.BindBuffer(GL_ARRAY_BUFFER, shadowVbo_);
-    InstanceAttrib(1, 4, sizeof(ShadowInstance), 0);
+    InstanceAttrib(1, 4, sizeof(ShadowInstance), offsetof(ShadowInstance, disc));
+    InstanceAttrib(2, 1, sizeof(ShadowInstance), offsetof(ShadowInstance, y));
 
     gl.GenVertexArrays(1, &particleVao_);
     gl.BindVertexArray(particleVao_);
@@ -239,6 +246,10 @@ void SceneRenderer::Shutdown() {
 void SceneRenderer::CollectLook(const engine::Look& look, const glm::mat4& world, float groundY) {
     const engine::Model& model = *look.model;
     const glm::mat4 base = glm::scale(world, look.scale);
+    const float maxScale = std::max({std::fabs(look.scale.x), std::fabs(look.scale.y), std::fabs(look.scale.z)}) *
+                           std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])), glm::length(glm::vec3(world[2]))});
+    // A figure stays within about its height of its hips, kicks and spins included.
+    if (model.rigged && !InView(glm::vec3(base * glm::vec4(0, 0.9f, 0, 1)), 2.2f * maxScale)) return;
     std::array<glm::mat4, engine::kJointCount> joints;
     if (model.rigged) {
         const auto* animator = look.gameObject().GetComponentInParent<engine::Animator>();
@@ -258,27 +269,48 @@ void SceneRenderer::CollectLook(const engine::Look& look, const glm::mat4& world
         inst.shape = glm::vec4(half, radius);
         inst.extra = glm::vec4(part.emissive, 0, 0, 0);
         const glm::vec3 c(m[3]);
-        const int mesh = MeshFor(part.shape, c, half * glm::vec3(glm::length(m[0]), glm::length(m[1]), glm::length(m[2])));
+        const glm::vec3 worldHalf = half * glm::vec3(glm::length(m[0]), glm::length(m[1]), glm::length(m[2]));
+        if (!InView(c, glm::length(worldHalf))) continue;
+        const int mesh = MeshFor(part.shape, c, worldHalf);
         if (mesh == ShapeIndex(engine::Shape::RoundedBox)) inst.shape.w = 0;  // its tiny mesh is a plain box
-        parts_[mesh].push_back(inst);
-        lo = glm::min(lo, c - half);
-        hi = glm::max(hi, c + half);
+        parts_[mesh + (inst.color.a < 0.999f ? kMeshCount : 0)].push_back(inst);
+        lo = glm::min(lo, c - worldHalf);
+        hi = glm::max(hi, c + worldHalf);
     }
-    if (look.castShadow && !model.parts.empty()) {
+    if (look.castShadow && lo.x <= hi.x) {
         const glm::vec3 origin(world[3]);
         const float radius = std::clamp(std::max(hi.x - lo.x, hi.z - lo.z) * 0.55f, 0.25f, 6.f);
-        // Fades and shrinks as the object rises (a jump, a launch).
-        const float height = std::max(0.f, std::min(origin.y, lo.y) - groundY);
+        // Fades and shrinks as the object rises (a jump, a launch). Something standing below
+        // the stage floor (the skin shop's pedestal) has its floor at its feet.
+        const float floor = std::min(groundY, origin.y);
+        const float height = std::max(0.f, std::min(origin.y, lo.y) - floor);
         const float strength = 0.55f * std::clamp(1.f - height / 4.f, 0.15f, 1.f);
-        shadows_.push_back({glm::vec4(origin.x, origin.z, radius * std::clamp(1.f - height * 0.08f, 0.6f, 1.f), strength)});
+        shadows_.push_back({glm::vec4(origin.x, origin.z, radius * std::clamp(1.f - height * 0.08f, 0.6f, 1.f), strength), floor});
     }
+}
+
+void SceneRenderer::DrawParts(int first, int last) {
+    for (int s = first; s < last; ++s) {
+        if (parts_[s].empty()) continue;
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(parts_[s].size() * sizeof(PartInstance)), parts_[s].data(), GL_STREAM_DRAW);
+        const MeshGpu& mesh = meshes_[s % kMeshCount];
+        gl.BindVertexArray(mesh.vao);
+        gl.DrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(parts_[s].size()));
+    }
+}
+
+bool SceneRenderer::InView(const glm::vec3& center, float radius) const {
+    for (const glm::vec4& p : frustum_)
+        if (glm::dot(glm::vec3(p), center) + p.w < -radius) return false;
+    return true;
 }
 
 int SceneRenderer::MeshFor(engine::Shape shape, const glm::vec3& center, const glm::vec3& half) const {
     const float extent = std::max({half.x, half.y, half.z}) * 2.f;
     const float dist = std::max(0.1f, glm::length(center - eye_));
     const float pixels = extent * focalPx_ / dist;
-    const int detail = pixels > 300.f ? 3 : pixels > 64.f ? 2 : pixels > 22.f ? 1 : 0;
+    // About one triangle edge per 5 to 10 pixels: small triangles cost software GL whole pixel blocks.
+    const int detail = pixels > 400.f ? 3 : pixels > 110.f ? 2 : pixels > 28.f ? 1 : 0;
     return ShapeIndex(shape) + detail * kShapeCount;
 }
 
@@ -290,27 +322,44 @@ void SceneRenderer::DrawSky(engine::Engine& engine) {
     } else if (auto* cam = engine::Camera::main()) {
         top = bottom = cam->backgroundColor;
     }
-    gl.Disable(GL_DEPTH_TEST);
+    // After the opaque world, behind everything: only the pixels nothing covered get shaded.
+    gl.Enable(GL_DEPTH_TEST);
+    gl.DepthFunc(GL_LEQUAL);
+    gl.DepthMask(GL_FALSE);
+    gl.Disable(GL_BLEND);
+    gl.Disable(GL_CULL_FACE);
     gl.UseProgram(skyProgram_);
     Upload(skyProgram_, "uTop", Rgb(top));
     Upload(skyProgram_, "uBottom", Rgb(bottom));
     gl.BindVertexArray(skyVao_);
     gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    gl.DepthMask(GL_TRUE);
+    gl.Enable(GL_BLEND);
 }
 
 void SceneRenderer::Draw(engine::Engine& engine, int width, int height) {
     gl.Viewport(0, 0, width, height);
     gl.ClearColor(0, 0, 0, 1);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawSky(engine);
     engine::Camera* camera = engine::Camera::main();
-    if (!camera || width <= 0 || height <= 0) return;
+    if (!camera || width <= 0 || height <= 0) {
+        DrawSky(engine);
+        return;
+    }
 
     for (auto& p : parts_) p.clear();
     eye_ = camera->transform().position();
     focalPx_ = static_cast<float>(height) * 0.5f / std::tan(glm::radians(camera->fieldOfView) * 0.5f);
     shadows_.clear();
     particles_.clear();
+    const glm::mat4 view = camera->View();
+    const glm::mat4 viewProj = camera->Projection(static_cast<float>(width) / static_cast<float>(height)) * view;
+    {
+        // Clip-space planes from the rows of the matrix, normalised so offsets are distances.
+        const glm::mat4 t = glm::transpose(viewProj);
+        const glm::vec4 planes[6] = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+        for (int i = 0; i < 6; ++i) frustum_[i] = planes[i] / std::max(1e-6f, glm::length(glm::vec3(planes[i])));
+    }
     std::vector<Particle> scratch;
     const double now = engine.clock().time;
     for (engine::GameObject* g : engine.objects()) {
@@ -324,6 +373,10 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height) {
                 if (!any) world = g->transform().WorldMatrix(), any = true;
                 CollectLook(*look, world, 0.f);
             } else if (auto* emitter = dynamic_cast<const engine::ParticleEmitter*>(c.get())) {
+                const float life = emitter->lifetime;
+                const float reach = std::fabs(emitter->speed) * life + 0.5f * std::fabs(emitter->gravity) * life * life +
+                                    std::max(emitter->size, emitter->sizeEnd);
+                if (!InView(g->transform().position(), reach)) continue;
                 scratch.clear();
                 EmitParticles(*emitter, g->transform().position(), now, scratch);
                 for (const Particle& p : scratch)
@@ -332,8 +385,6 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height) {
         }
     }
 
-    const glm::mat4 view = camera->View();
-    const glm::mat4 viewProj = camera->Projection(static_cast<float>(width) / static_cast<float>(height)) * view;
     const glm::vec3 eye = camera->transform().position();
 
     engine::Color ambient{0.45f, 0.45f, 0.5f, 1}, fog{0.75f, 0.82f, 0.9f, 1}, skyTop{0.35f, 0.55f, 0.85f, 1};
@@ -353,7 +404,8 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height) {
     gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(GL_LEQUAL);
     gl.DepthMask(GL_TRUE);
-    gl.Enable(GL_BLEND);
+    // Opaque parts replace what lies behind them: blending would read every covered pixel back.
+    gl.Disable(GL_BLEND);
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl.Enable(GL_CULL_FACE);
     gl.CullFace(GL_BACK);
@@ -371,14 +423,10 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height) {
     Upload(partProgram_, "uEye", eye);
     gl.Uniform2f(gl.GetUniformLocation(partProgram_, "uFog"), fogRange.x, fogRange.y);
     gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    for (int s = 0; s < kMeshCount; ++s) {
-        if (parts_[s].empty()) continue;
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(parts_[s].size() * sizeof(PartInstance)), parts_[s].data(), GL_STREAM_DRAW);
-        gl.BindVertexArray(meshes_[s].vao);
-        gl.DrawElementsInstanced(GL_TRIANGLES, meshes_[s].indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(parts_[s].size()));
-    }
+    DrawParts(0, kMeshCount);
 
     gl.Disable(GL_CULL_FACE);
+    DrawSky(engine);
     // Shadows after the opaque world (they lie on the ground), without writing depth.
     gl.DepthMask(GL_FALSE);
     if (!shadows_.empty()) {
@@ -389,6 +437,11 @@ void SceneRenderer::Draw(engine::Engine& engine, int width, int height) {
         gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadows_.size() * sizeof(ShadowInstance)), shadows_.data(), GL_STREAM_DRAW);
         gl.DrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(shadows_.size()));
     }
+    gl.UseProgram(partProgram_);
+    gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    gl.Enable(GL_CULL_FACE);  // a pane's far side would double its tint
+    DrawParts(kMeshCount, kMeshCount * 2);
+    gl.Disable(GL_CULL_FACE);
     if (!particles_.empty()) {
         // Camera-facing sprites: the view's right and up axes in world space.
         const glm::vec3 right(view[0][0], view[1][0], view[2][0]);

@@ -30,6 +30,7 @@ private:
     };
     struct ShadowInstance {
         glm::vec4 disc;   // x, z, radius, strength
+        float y = 0;      // the floor it lies on
     };
     struct ParticleInstance {
         glm::vec4 position;  // xyz, size
@@ -43,6 +44,9 @@ private:
     static constexpr int kMeshCount = kShapeCount * 4;  // by detail: tiny, small, close, huge
 
     void CollectLook(const engine::Look& look, const glm::mat4& world, float groundY);
+    // Whether a sphere reaches into the view: parts and fighters wholly outside it are skipped,
+    // as a stage strip is many screens long and software GL pays for every vertex.
+    bool InView(const glm::vec3& center, float radius) const;
     int MeshFor(engine::Shape shape, const glm::vec3& center, const glm::vec3& half) const;
     void DrawSky(engine::Engine& engine);
 
@@ -50,8 +54,12 @@ private:
     std::array<MeshGpu, kMeshCount> meshes_{};
     GLuint instanceVbo_ = 0;
     GLuint quadVao_ = 0, quadVbo_ = 0, shadowVbo_ = 0, particleVao_ = 0, particleVbo_ = 0, skyVao_ = 0;
-    std::array<std::vector<PartInstance>, kMeshCount> parts_;
+    void DrawParts(int first, int last);  // the instance lists first .. last - 1
+    // Opaque parts by mesh, then the see-through ones (glass, nets) by mesh: those draw after
+    // the sky so that what lies behind them shows through.
+    std::array<std::vector<PartInstance>, kMeshCount * 2> parts_;
     glm::vec3 eye_{0.f};
+    std::array<glm::vec4, 6> frustum_{};  // inward planes (xyz normal, w offset)
     float focalPx_ = 1000;  // pixels per unit at distance 1
     std::vector<ShadowInstance> shadows_;
     std::vector<ParticleInstance> particles_;

@@ -33,8 +33,9 @@ void BuildMainSet(engine::Engine& engine) {
     b.Prop("cherry tree", {11, 0, 9}, 40, 1.2f);
     b.Prop("bench", {2, 0, 9.5f});
     b.Prop("street lamp", {-3, 0, 10.5f}, 90);
-    for (float x : {-7.f, 0.f, 7.f}) b.Drift("Petals", {x, 5, 4}, Rgb(255, 196, 214), -0.3f, 0.1f, 10);
-    b.Posed("Heroine", HeroineModel("heroine 1"), "WAIT04", 2.4f, {-3.1f, 0, 0.5f}, 205);
+    for (float x = -9; x <= 9; x += 3) b.Drift("Petals", {x, 4.6f, 3 + Wobble(static_cast<int>(x) + 40) * 3}, Rgb(255, 150, 190), -0.55f, 0.12f, 5);
+    // Near the camera, left of the buttons and turned towards them, so she reads at phone size.
+    b.Posed("Heroine", HeroineModel("heroine 1"), "WAIT04", 2.4f, {-1.55f, 0, -2.f}, 160);
     b.Light({Rgb(56, 60, 130), Rgb(255, 160, 130), Rgb(120, 100, 116), Rgb(240, 150, 140),
              30, 200, {-0.8f, -0.5f, 0.3f}, Rgb(255, 190, 150), 1.05f});
 }

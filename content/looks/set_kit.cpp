@@ -83,7 +83,7 @@ void SetBuilder::Drift(std::string_view name, glm::vec3 position, Color color, f
     p->sizeEnd = size * 0.7f;
     p->color = color;
     p->colorEnd = {color.r, color.g, color.b, 0};
-    p->seed = 7;
+    p->seed = static_cast<uint32_t>(7 + serial_++);
 }
 
 GameObject* SetBuilder::Posed(std::string_view name, ModelPtr model, std::string_view clip, float seconds, glm::vec3 position, float yaw) {

@@ -48,7 +48,7 @@ void Cave(SetBuilder& b) {
         AddRockWall(s, 13, Rgb(58, 62, 80), 300);
         for (int i = 0; i < 8; ++i) {
             const float x = 20.f * i + 8 * Wobble(i + 600);
-            s.Round({x, 0.005f, 2 + 6 * Wobble(i + 610)}, {3 + 2 * Wobble(i + 620), 0.01f, 1.5f}, Rgb(40, 70, 120)).emissive = 0.3f;  // pools
+            s.Tube({x, 0.008f, 2 + 6 * Wobble(i + 610)}, {3 + 2 * Wobble(i + 620), 0.016f, 1.6f}, Rgb(40, 74, 130)).emissive = 0.35f;  // pools
         }
         // Ceiling with hanging stalactites, seen above the wall.
         AddSlab(s, kStart, kEnd, 9, 20, 11.5f, 1.5f, Rgb(46, 50, 66));

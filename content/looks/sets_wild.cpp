@@ -43,7 +43,9 @@ void Graveyard(SetBuilder& b) {
         AddSlab(s, kStart, kEnd, -12, 60, 0, 0.4f, Rgb(72, 68, 62));
         for (int i = 0; i < 12; ++i) {
             const float x = -10 + 15.f * i + 6 * Wobble(i);
-            AddSlab(s, x, x + 6 + 4 * Wobble(i + 1), 2 + 6 * Wobble(i + 2), 6 + 6 * Wobble(i + 2), 0.01f, 0.02f, Rgb(58, 76, 52));
+            // Patches of grass between the graves, rounded so they read as turf, not as rugs.
+            const float w = 6 + 4 * Wobble(i + 1), z = 4 + 6 * Wobble(i + 2);
+            s.Tube({x + w / 2, 0.008f, z}, {w, 0.016f, 3.2f}, Rgb(58, 76, 52));
         }
         // Iron railing along the back.
         const auto iron = Rgb(34, 34, 42);

@@ -271,6 +271,31 @@ TEST(StageSets, MenusHaveSetsAndEverySetIsTheSameEachTime) {
     EXPECT_EQ(build(1), build(99));
 }
 
+TEST(StageSets, TheTitleHeroineStandsInViewBesideTheMenuButtons) {
+    testing_world::World w;
+    w.engine().SetScreenSize(1280, 720);
+    ASSERT_TRUE(w.LoadNow("Main"));
+    w.Step();
+    GameObject* heroine = w.engine().Find("Set/Heroine");
+    Camera* camera = Camera::main();
+    ASSERT_NE(heroine, nullptr);
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 feet = heroine->transform().position();
+    // Her outline (feet, shoulders either side, raised fist) against the screen: the buttons
+    // take the middle 35 % .. 65 % of its width.
+    float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+    for (glm::vec3 d : {glm::vec3(0, 0, 0), glm::vec3(-0.35f, 1.4f, 0), glm::vec3(0.35f, 1.4f, 0), glm::vec3(0, 1.65f, 0)}) {
+        const glm::vec3 p = camera->WorldToScreenPoint(feet + d);
+        ASSERT_GT(p.z, 0.f) << "behind the camera";
+        left = std::min(left, p.x), right = std::max(right, p.x), low = std::min(low, p.y), high = std::max(high, p.y);
+    }
+    EXPECT_GT(left, 0.03f * 1280);
+    EXPECT_LT(right, 0.33f * 1280) << "she would stand behind the buttons";
+    EXPECT_GT(low, 0.f) << "her feet are cut off";
+    EXPECT_LT(high, 720.f);
+    EXPECT_GT(high - low, 0.4f * 720) << "too small to read on a phone";
+}
+
 TEST(Sprites, TheImagesTheScreensLoadAreRegisteredAndPainted) {
     testing_world::World w(testing_world::World::Options{.content = false});
     content::RegisterSprites(w.engine());

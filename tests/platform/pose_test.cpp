@@ -48,6 +48,25 @@ TEST(PoseSampling, LoopsTakeTheFractionAndOneShotsClamp) {
     EXPECT_FLOAT_EQ(platform::ClipPhase(once, -0.5f), 0.f);
 }
 
+TEST(PoseBlending, EachAngleTurnsTheShortWayRound) {
+    // A spin kick ends a full turn round (+360); fading from it to a guard at 0 must not unwind.
+    struct Case { float from, to, weight, want; };
+    const Case cases[] = {
+        {360, 0, 0.5f, 0}, {350, 10, 0.5f, 0}, {10, 350, 0.25f, 5}, {0, 90, 0.5f, 45},
+        {-170, 170, 0.5f, 180}, {720, 45, 1.f, 45}, {30, -30, 0.f, 30},
+    };
+    for (const Case& c : cases) {
+        platform::Pose a, b;
+        a.rotation[engine::kPelvis] = {c.from, c.from, c.from};
+        b.rotation[engine::kPelvis] = {c.to, c.to, c.to};
+        const glm::vec3 got = platform::BlendPose(a, b, c.weight).rotation[engine::kPelvis];
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(platform::WrapDegrees(got[k] - c.want), 0.f, 1e-3f) << c.from << " -> " << c.to << " at " << c.weight;
+        // Halfway never strays further than the two ends are apart.
+        EXPECT_LE(std::abs(platform::WrapDegrees(got.x - c.from)), 180.f);
+    }
+}
+
 TEST(PoseSampling, JointRotationsCarryDownTheChain) {
     const auto model = platform_fixture::FigureModel();
     std::array<glm::mat4, engine::kJointCount> bind, raised;
