@@ -8,6 +8,7 @@ void Register(engine::Engine& engine) {
     RegisterSounds(engine);
     RegisterSprites(engine);
     RegisterPlayerControllers(engine);
+    RegisterEnemyControllers(engine);
     RegisterPlayerTemplates(engine);
     RegisterEffectTemplates(engine);
     RegisterUiTemplates(engine);

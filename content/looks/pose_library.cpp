@@ -42,6 +42,8 @@ Pose Squat(const Pose& p, float degrees) {
     return q;
 }
 
+void AddEnemyPoses(PoseTable& table);  // poses_enemies.cpp: enemy clips, read from the families above
+
 static const PoseTable& Table() {
     static const PoseTable table = [] {
         PoseTable t;
@@ -51,6 +53,7 @@ static const PoseTable& Table() {
         AddHoldPoses(t);
         AddReactionPoses(t);
         AddParentPoses(t);
+        AddEnemyPoses(t);
         return t;
     }();
     return table;
