@@ -13,7 +13,7 @@
 namespace app {
 namespace {
 
-constexpr const char* kHeadlessHint = "comboheart --headless --scene Main --frames 600";
+constexpr const char* kHeadlessHint = "scripts/play --headless --scene Main --frames 600";
 
 #if COMBOHEART_HAS_PLATFORM
 uint64_t ClockSeed() {
