@@ -24,6 +24,8 @@ void Renderer::Draw(engine::Engine& engine, int width, int height, const TouchCo
     ui_.End();
 }
 
+void Renderer::Finish() { gl.Finish(); }
+
 std::vector<uint8_t> Renderer::ReadPixels(int width, int height) {
     std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 1);

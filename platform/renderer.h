@@ -21,6 +21,9 @@ public:
     void Draw(engine::Engine& engine, int width, int height, const TouchControls* touch = nullptr);
     // The back buffer as RGBA rows top to bottom, opaque.
     std::vector<uint8_t> ReadPixels(int width, int height);
+    // Waits for the GL to finish this frame. Unpaced runs need it: a software GL otherwise
+    // queues frames faster than it draws them and its memory grows without bound.
+    void Finish();
     UiRenderer& ui() { return ui_; }
 
 private:

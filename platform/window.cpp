@@ -142,7 +142,8 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, FrameHook 
             }
             window.Swap();
             if (last || engine.quitRequested()) break;
-            if (!screenshot) pacer.Wait();
+            if (screenshot) renderer.Finish();
+            else pacer.Wait();
         }
 
         if (screenshot) {
