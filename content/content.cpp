@@ -12,6 +12,10 @@ void Register(engine::Engine& engine) {
     RegisterPlayerTemplates(engine);
     RegisterEffectTemplates(engine);
     RegisterUiTemplates(engine);
+    RegisterEnemyTemplates(engine);
+    RegisterProjectileTemplates(engine);
+    RegisterPickupTemplates(engine);
+    RegisterStoryTemplates(engine);
     RegisterScenes(engine);
 }
 

@@ -21,6 +21,10 @@ void RegisterEnemyControllers(engine::Engine& engine);   // content/controllers/
 void RegisterPlayerTemplates(engine::Engine& engine);    // content/templates/player_templates.cpp
 void RegisterEffectTemplates(engine::Engine& engine);    // content/templates/effects.cpp
 void RegisterUiTemplates(engine::Engine& engine);        // content/templates/ui_templates.cpp
+void RegisterEnemyTemplates(engine::Engine& engine);     // content/templates/enemy_templates.cpp
+void RegisterProjectileTemplates(engine::Engine& engine);  // content/templates/projectile_templates.cpp
+void RegisterPickupTemplates(engine::Engine& engine);      // content/templates/pickup_templates.cpp
+void RegisterStoryTemplates(engine::Engine& engine);    // content/templates/story_templates.cpp
 void RegisterScenes(engine::Engine& engine);             // content/scenes/
 
 }  // namespace content

@@ -1,8 +1,9 @@
-// "Stage 1" .. "Stage 11": everything the player's side needs. The stage flow (stage manager,
-// enemies, characters) is added on top of this by its own builder.
+// "Stage 1" .. "Stage 11": everything the player's side needs, then the stage flow (stage
+// manager, enemies, characters) from its own builder.
 #include "combat/combo_manager.h"
 #include "content/looks/looks.h"
 #include "content/scenes/scene_builders.h"
+#include "content/scenes/stage_flow.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
@@ -84,11 +85,12 @@ void BuildStage(engine::Engine& engine, int stageNumber) {
     GameObject* entrance = engine.CreateObject("Entrance");
     entrance->transform().localPosition = {0.f, 0.f, 8.f};
     engine.CreateObject("ClassExit", entrance)->SetActive(false);
-    engine.CreateObject("Friend1")->transform().localPosition = {3.f, 0.f, 3.f};
 
     GameObject* canvas = MakeCanvas(engine);
     BuildTouchControls(engine, canvas);
     BuildPlayScreen(engine, canvas, comboManager);
+    // After the play screen: the player exists by the time the stage manager starts.
+    BuildStageFlow(engine, stageNumber, canvas);
 }
 
 }  // namespace content::scenes

@@ -5,6 +5,7 @@
 #include "content/controllers/player_controllers.h"
 #include "content/looks/looks.h"
 #include "engine/engine.h"
+#include "fight/hitted_collider.h"
 #include "player/player.h"
 #include "player/player_parent.h"
 
@@ -53,10 +54,10 @@ void RegisterPlayerTemplates(engine::Engine& engine) {
     parent->AddComponent<engine::Rigidbody>();
     engine.resources().AddTemplate("Prefabs/Player/PlayerParent", parent);
 
-    // The hurt box: a capsule trigger under the model (its hold and hit handling live in the
-    // hurt-box component, which the fight code adds to this template).
+    // The hurt box: a capsule trigger under the model; walking into an enemy with it starts a hold.
     engine::GameObject* hitted = engine.CreateTemplate("HittedBox");
     hitted->tag = "PlayerHittedBox";
+    hitted->AddComponent<game::HittedCollider>();
     auto* capsule = hitted->AddComponent<engine::CapsuleCollider>();
     capsule->isTrigger = true;
     capsule->center = {0.f, 0.85f, 0.f};

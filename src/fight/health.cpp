@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "enemies/enemy_ai.h"
+#include "enemies/enemy_stage_link.h"
 #include "game/play_manager.h"
 #include "game/save_manager.h"
 #include "player/player.h"
@@ -50,6 +52,8 @@ bool Health::IsPlayer() const { return master && master->tag == "Player"; }
 float Health::BarValue() const { return progressBar ? progressBar->Value() : fallbackBar_; }
 
 void Health::SetBar(float value) {
+    // Damage comes in tenths and twentieths of a bar; what float sums leave over is not health.
+    if (std::fabs(value) < 1e-5f) value = 0.f;
     if (progressBar) progressBar->SetValue(value);
     else if (!std::isnan(value)) fallbackBar_ = std::clamp(value, 0.f, 1.f);
 }
@@ -79,8 +83,14 @@ void Health::TakeDamage(float perDamage) {
     isDie = true;
     if (onDie) onDie();
     DisableCollider();
-    // An enemy's death (a boss clears the stage, an ordinary enemy is removed 1.5 s later) joins
-    // here with the enemy component.
+    if (EnemyAi* enemy = master ? master->GetComponent<EnemyAi>() : nullptr) {
+        if (enemy->kind == EnemyAi::BOSS) {
+            enemy->BossClear();
+            StageBossCleared();
+        } else if (Component* runner = mono.get()) {
+            runner->StartRoutine(DelayDestroy(1.5f));
+        }
+    }
     GameOver();
 }
 
@@ -183,7 +193,8 @@ void Health::DestrotyEnemy() {
     GetGem(10);
     if (!master) return;
     GameObject* parent = master->parent();
-    // The enemy's information panel goes with it once the enemy component exists.
+    if (EnemyAi* enemy = master->GetComponent<EnemyAi>())
+        if (RectTransform* panel = enemy->enemyInfoPanel.get()) Destroy(&panel->gameObject());
     Destroy(master.get());
     if (parent) Destroy(parent);
 }

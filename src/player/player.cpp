@@ -342,12 +342,8 @@ void Player::PlayerDieEvent() {
     }
 }
 
-// Offence and the remaining reactions arrive with the player's hits; until then they do nothing.
-void Player::SpecialSkill() {}
-bool Player::CheckJumpAttack() { return false; }
-void Player::OnFloat() {}
-void Player::ForceClearHold() {}
-void Player::OnHitted() {}
+// Offence is in player_offence.cpp and player_specials.cpp, the other reactions in
+// player_reactions.cpp.
 
 // Trace -----------------------------------------------------------------------------------------
 

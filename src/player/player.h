@@ -112,10 +112,25 @@ public:
     void Jump();
     void PlayerDieEvent();
 
-    // Offence and damage reactions: they join the frame order here and are filled in with the
-    // player's hits and reactions (they do nothing yet).
+    // Offence (player_offence.cpp): the attack box touching an enemy's hurt box.
+    void OnTriggerEnter(Collider& other, Collider& mine) override;
+    void ProcessHit(Collider& other);
+    void ProcessJumpHit(Collider& other);
+    void OnHit(Collider& other);
+    void FloatEnemy(Collider& other);
+    void SelectDamageAnimation(Collider& other);
+    void HitSpecial(Collider& other);
+    void FloatDamage(Collider& other, float damage);
+    void PlayHitEffect(Collider& other);
+    void PlayHitSound();
+    void EnableEnemyHealth(Collider& other);
+    void HitPopup();
+    Routine HitPoupTime();
+    // The special skill and the jump attack (player_specials.cpp).
     void SpecialSkill();
+    Routine Special();
     bool CheckJumpAttack();
+    // Damage reactions (player_reactions.cpp).
     void OnFloat();
     void ForceClearHold();
     void OnHitted();
@@ -124,6 +139,7 @@ private:
     void DeveloperKeys();
     bool ModelIn(std::initializer_list<std::string_view> states) const;
     Health MakeHealth();
+    RoutineHandle hitPoupTime;  // the running hit-counter reset
 };
 
 }  // namespace game

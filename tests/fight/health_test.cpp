@@ -158,6 +158,17 @@ TEST_F(HealthFixture, EnemyDamageScalesWithPowerAndDefenceAndDiesOnce) {
     EXPECT_FALSE(capsule->enabled);
 }
 
+TEST_F(HealthFixture, TenBlowsOfATenthEmptyABarDespiteRounding) {
+    Health enemy = MakeEnemy(1);
+    for (int i = 0; i < 10; ++i) enemy.TakeDamage(0.1f);
+    EXPECT_TRUE(enemy.isDie) << "left at " << enemy.remainHealth;
+    EXPECT_EQ(deaths, 1);
+
+    Health player = MakePlayer(1.f);
+    for (int i = 0; i < 10; ++i) player.TakeDamage(0.1f);
+    EXPECT_TRUE(player.isDie) << "left at " << player.remainHealth;
+}
+
 struct RecoveryCase {
     const char* name;
     float bar;

@@ -1,0 +1,24 @@
+#include "fight/food.h"
+
+#include "player/player.h"
+
+namespace game {
+
+void Food::OnTriggerStay(Collider& other, Collider& /*mine*/) {
+    GameObject* model = other.gameObject().parent();
+    if (!model || model->tag != "Player") return;
+    auto* animator = model->GetComponent<Animator>();
+    if (!animator || !(animator->IsName("WAIT00") || animator->IsName("walk"))) return;
+    if (Input::GetKeyDown("j") || Input::GetButtonDown("Punch")) ProcessPickup(*model);
+}
+
+void Food::ProcessPickup(GameObject& g) {
+    if (gameObject().name != "Food") return;
+    auto* p = g.GetComponent<Player>();
+    if (p) p->health.RecoverHealth(RECOVERY);
+    if (auto* animator = g.GetComponent<Animator>()) animator->Play("pick_1");
+    if (p) p->isEatFood = true;
+    if (GameObject* plate = gameObject().parent()) Destroy(plate, 0.2f);
+}
+
+}  // namespace game

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "core/combat_constants.h"
+#include "enemies/enemy_ai.h"
+#include "tests/enemies/enemy_ai_stage.h"
+
+namespace {
+
+using namespace enemy_ai_test;
+using game::CombatConstants;
+
+// An enemy standing next to the heroine whose attack box is mid-pulse; Land() is one landing
+// contact with her hurt box.
+class EnemyHit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        e = s.Spawn("SchoolBoy_1_1", {5.f, 0.f, 4.f});
+        e->enabled = false;  // no decisions of its own: the test lands each pulse
+        e->faceDirection = game::EnemyAi::LEFT;
+    }
+    void Land(int type, float damage = 0.1f) {
+        e->hitCollider->enabled = true;
+        e->combo->damageType = type;
+        e->combo->damage = damage;
+        e->PlayPlayerHittedAnimation(*s.hurtBox());
+    }
+    void Stand(const char* modelState, const char* parentState = nullptr) {
+        s.animator->Play(modelState, 0, 0.f);
+        if (parentState) s.parentAnimator->Play(parentState, 0, 0.f);
+        s.w.Step();
+    }
+    EnemyAiStage s;
+    game::EnemyAi* e = nullptr;
+};
+
+struct ReactionCase {
+    const char* name;
+    int damageType;
+    const char* parentBefore;  // null: standing
+    const char* modelAfter;
+    bool launched;
+};
+
+class Reactions : public EnemyHit, public ::testing::WithParamInterface<ReactionCase> {};
+
+TEST_P(Reactions, HeroineReactsByTheMoveAndTakesItsDamage) {
+    const ReactionCase& c = GetParam();
+    Stand("WAIT00", c.parentBefore);
+    Land(c.damageType);
+    s.w.Step();
+
+    EXPECT_TRUE(s.animator->IsName(c.modelAfter)) << s.animator->CurrentStateName();
+    EXPECT_EQ(s.parentAnimator->IsName("Float"), c.launched);
+    if (c.launched) {
+        EXPECT_FLOAT_EQ(s.parentAnimator->GetFloat("Direction"), -1.f);  // away from the enemy
+    }
+    EXPECT_NEAR(s.playerBar(), 0.9f, 1e-5f);
+    EXPECT_TRUE(e->combo->isHit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, Reactions,
+    ::testing::Values(ReactionCase{"Flinch", 1, nullptr, "damage_1", false},
+                      ReactionCase{"Launch", 2, nullptr, "damage_3", true},
+                      ReactionCase{"HeavyFlinch", 3, nullptr, "damage_1", false},
+                      ReactionCase{"JumpingIsAlwaysLaunched", 1, "JumpStand", "damage_3", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EnemyHit, DamageIsDividedByTheDefenceBoostAndCancelsHerCombo) {
+    s.play->defence = 2.f;
+    s.combo->preNode = 1;
+    s.combo->isComboProcessing = true;
+    s.combo->playerState = CombatConstants::STATE::HOLD;
+    s.combo->comboState = CombatConstants::STATE::HOLD;
+    s.combo->isCommandInputTime = false;
+    Stand("WAIT00");
+    Land(1, 0.2f);
+
+    EXPECT_NEAR(s.playerBar(), 0.9f, 1e-5f);
+    EXPECT_EQ(s.combo->preNode, 0);
+    EXPECT_FALSE(s.combo->isComboProcessing);
+    EXPECT_EQ(s.combo->playerState, CombatConstants::STATE::NORMAL);
+    EXPECT_EQ(s.combo->comboState, CombatConstants::STATE::NORMAL);
+    EXPECT_TRUE(s.combo->isCommandInputTime);
+    EXPECT_NE(s.w.Find("hit-red-3(Clone)"), nullptr);
+}
+
+TEST_F(EnemyHit, HeroineDownTakesNothingButTheChainGoesOn) {
+    Stand("damage_4");
+    e->playerFloatHitted = 3;
+    Land(1);
+    EXPECT_FLOAT_EQ(s.playerBar(), 1.f);
+    EXPECT_TRUE(e->combo->isHit);
+    EXPECT_EQ(e->playerFloatHitted, 0);
+}
+
+TEST_F(EnemyHit, AirborneHeroineTakesSixMoreThenNothingUntilShesDown) {
+    Stand("damage_3");
+    for (int i = 1; i <= 7; ++i) Land(1);
+    EXPECT_EQ(e->playerFloatHitted, 6);
+    EXPECT_NEAR(s.playerBar(), 1.f - 6 * 0.1f, 1e-4f);
+
+    Stand("damage_4");
+    Land(1);
+    EXPECT_EQ(e->playerFloatHitted, 0);
+}
+
+TEST_F(EnemyHit, SecondLandingWithinFourHundredthsEndsThePulse) {
+    Stand("WAIT00");
+    e->hitTime = 1.f;
+    Land(0);
+    EXPECT_TRUE(e->hitCollider->enabled);
+    EXPECT_FLOAT_EQ(e->hitTime, 0.f);
+    e->PlayPlayerHittedAnimation(*s.hurtBox());
+    EXPECT_FALSE(e->hitCollider->enabled);
+    EXPECT_NEAR(s.playerBar(), 0.8f, 1e-5f);  // both landings dealt damage
+}
+
+TEST_F(EnemyHit, OnlyTheHeroinesCapsuleCounts) {
+    Stand("WAIT00");
+    e->hitCollider->enabled = true;
+    e->PlayPlayerHittedAnimation(*s.model->GetComponent<CapsuleCollider>());  // her body, not the hurt box
+    EXPECT_FALSE(e->combo->isHit);
+    EXPECT_FLOAT_EQ(s.playerBar(), 1.f);
+}
+
+TEST(EnemyAiFight, EnemyNextToHerLandsItsMovesThroughItsAttackBox) {
+    EnemyAiStage s;
+    game::EnemyAi* e = s.Spawn("SchoolGirl_2_2", {1.f, 0.f, 4.f});
+    e->enemyMoveNumber = 1;
+    s.w.StepSeconds(2.0);
+    EXPECT_LT(s.playerBar(), 1.f);
+}
+
+TEST(EnemyAiThrow, HeldEnemyIsThrownAndLandsWithAPopup) {
+    EnemyAiStage s;
+    game::EnemyAi* held = s.Spawn("SchoolBoy_1_1", {1.f, 0.f, 4.f});
+    game::EnemyAi* other = s.Spawn("SchoolBoy_1_2", {-3.f, 0.f, 4.f});
+    held->enemyState = game::EnemyAi::HOLD;
+    held->animator->Play("hold");
+    s.w.Step();
+    float x0 = held->transform().position().x;
+
+    s.combo->onThrow.Invoke(-1.f, true);
+    EXPECT_NEAR(held->transform().position().x, x0 + 0.7f, 1e-4f);
+    EXPECT_EQ(held->enemyState, game::EnemyAi::NORMAL);
+    EXPECT_NEAR(held->health.remainHealth, 1.f - CombatConstants::DAMAGE_THROW_1, 1e-5f);
+    EXPECT_FLOAT_EQ(other->health.remainHealth, 1.f);  // only the held enemy is thrown
+    s.w.Step();
+    EXPECT_TRUE(BodyAnimator(held)->IsName("Throw"));
+
+    // The throw clip ends with the left-hand end event: the model lies down, a number pops up.
+    GameObject* popup = nullptr;
+    for (int frame = 0; frame < 180 && !popup; ++frame) {
+        s.w.Step();
+        popup = s.w.Find("DamagePopup(Clone)");
+    }
+    ASSERT_NE(popup, nullptr);
+    s.w.Step();
+    EXPECT_TRUE(held->animator->IsName("damage_4")) << held->animator->CurrentStateName();
+    int shown = std::stoi(popup->GetComponentInChildren<Text>(true)->text);
+    EXPECT_GE(shown, 700);
+    EXPECT_LT(shown, 1300);
+}
+
+}  // namespace
