@@ -1,6 +1,7 @@
 // The enemies' templates: the body every spawned model is wrapped in, the 57 kinds' models with
 // their hurt, melee-range and long-range boxes, and the information panel above the fight.
 #include <string>
+#include "content/templates/rect_kit.h"
 
 #include "content/content.h"
 #include "content/controllers/enemy_controllers.h"
@@ -74,14 +75,6 @@ void AddEnemyModel(engine::Engine& engine, const std::string& name, const Contro
     looks::AddEnemyLook(*model, name);
     AddParts(engine, model, game::EnemyKind::Shoots(kind));
     engine.resources().AddTemplate("Prefabs/Enemy/Model/" + name, model);
-}
-
-engine::RectTransform* AddRect(engine::GameObject* g, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    auto* r = g->AddComponent<engine::RectTransform>();
-    r->anchorMin = r->anchorMax = anchor;
-    r->anchoredPosition = position;
-    r->sizeDelta = size;
-    return r;
 }
 
 // Under the gems and the shop button at the top right; the latest hit enemy's panel is on top.

@@ -1,5 +1,6 @@
 // UI templates of the scene flow: the loading panel put on screen before a stage loads.
 #include "content/content.h"
+#include "content/templates/rect_kit.h"
 #include "content/scenes/ui_kit.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
@@ -7,14 +8,6 @@
 namespace content {
 
 namespace {
-
-engine::RectTransform* AddRect(engine::GameObject* g, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    auto* r = g->AddComponent<engine::RectTransform>();
-    r->anchorMin = r->anchorMax = anchor;
-    r->anchoredPosition = position;
-    r->sizeDelta = size;
-    return r;
-}
 
 void RegisterLoadingPanel(engine::Engine& engine) {
     engine::GameObject* panel = engine.CreateTemplate("LoadingPanel");
