@@ -17,11 +17,13 @@ constexpr glm::vec3 kPlayerAt{0.f, 0.f, 4.f};
 struct FoodStage {
     PlayerStage s{kPlayerAt};
     GameObject* dish = nullptr;
+    Ref<GameObject> dishRef;  // the dish is destroyed once eaten: read it through a handle
 
     explicit FoodStage(const char* boxName = "Food") {
         dish = s.w->Instantiate(*s.w->resources().LoadTemplate("Prefabs/Item/Food"), kPlayerAt + glm::vec3(0.4f, 0, 0),
                                 {0.f, 0.f, 0.f});
         dish->transform().Find("Food")->gameObject().name = boxName;
+        dishRef = dish;
         SetBar(0.05f);
         s.w.Step(2);  // the contact begins
     }
@@ -32,7 +34,7 @@ struct FoodStage {
         s.player->health.remainHealth = v;
     }
     float Bar() const { return s.player->health.remainHealth; }
-    bool DishThere() { return s.w.Find(dish->name) != nullptr; }
+    bool DishThere() const { return static_cast<bool>(dishRef); }
     // Contacts are looked at in physics steps: press in a frame that runs one.
     void PressPunch(bool button = false) {
         auto& clock = s.w->clock();
