@@ -55,6 +55,7 @@ GameObject* Engine::NewObject(std::string name, GameObject* parent, bool asTempl
         g->parent_ = parent;
         parent->children_.push_back(g);
     }
+    g->RefreshActive();
     if (!asTemplate) {
         live_.push_back(g);
         if (unloading_) createdWhileUnloading_.push_back(g);
@@ -73,6 +74,7 @@ GameObject* Engine::CopyTree(const GameObject& src, GameObject* parent, bool asT
     GameObject* g = NewObject(src.name, parent, asTemplate);
     g->tag = src.tag;
     g->active_ = src.active_;
+    g->RefreshActive();
     g->transform_.localPosition = src.transform_.localPosition;
     g->transform_.SetLocalEulerAngles(src.transform_.localEulerAngles());
     g->transform_.localScale = src.transform_.localScale;

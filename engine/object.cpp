@@ -141,6 +141,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     }
     g.parent_ = np;
     if (np) np->children_.push_back(&g);
+    g.RefreshActive();
     if (keepWorld) {
         SetPosition(worldPos);
         SetEulerAngles(worldEuler);
@@ -205,16 +206,16 @@ int Transform::GetSiblingIndex() const {
 GameObject::GameObject(std::string n) : name(std::move(n)), transform_(*this) {}
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* g = this; g; g = g->parent_)
-        if (!g->active_) return false;
-    return true;
+void GameObject::RefreshActive() {
+    activeInHierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy_);
+    for (auto* c : children_) c->RefreshActive();
 }
 
 void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     const bool was = activeInHierarchy();
     active_ = active;
+    RefreshActive();
     const bool now = activeInHierarchy();
     if (was != now && world_ && !isTemplate_) world_->OnActiveChanged(*this, now);
 }

@@ -86,7 +86,7 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     // Components ----------------------------------------------------------------
@@ -168,6 +168,8 @@ private:
     std::vector<GameObject*> children_;
     Engine* world_ = nullptr;
     bool active_ = true;
+    bool activeInHierarchy_ = true;  // cached: active_ and every parent's; kept by RefreshActive
+    void RefreshActive();            // recompute the cache for this subtree
     bool isTemplate_ = false;
     bool persistent_ = false;
     double destroyAt_ = -1.0;  // game time at which to destroy; -1 = not marked

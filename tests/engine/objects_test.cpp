@@ -313,3 +313,28 @@ TEST(Engine, UnknownResourcesReadNullAndWarnOncePerPath) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Objects, ReparentingUnderAnInactiveParentDeactivatesTheSubtree) {
+    std::vector<std::string> calls;
+    World w = World(World::Options{.content = false});
+    GameObject* hidden = w.Create("hidden");
+    hidden->SetActive(false);
+    GameObject* model = w.Create("model");
+    GameObject* part = w.Create("part", model);
+    part->AddComponent<Probe>()->calls = &calls;
+    w.Step();
+    ASSERT_TRUE(part->activeInHierarchy());
+    model->transform().SetParent(&hidden->transform());
+    EXPECT_FALSE(part->activeInHierarchy());
+    EXPECT_EQ(w->Find("part"), nullptr);
+    EXPECT_EQ(calls.back(), "p:OnDisable");
+    model->transform().SetParent(nullptr);
+    EXPECT_TRUE(part->activeInHierarchy());
+    EXPECT_EQ(calls.back(), "p:OnEnable");
+    GameObject* copy = w->Instantiate(*model, {0, 0, 0}, {0, 0, 0}, hidden);
+    EXPECT_FALSE(copy->children()[0]->activeInHierarchy()) << "a copy made under an inactive parent starts inactive";
+}
+
+}  // namespace
