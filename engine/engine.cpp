@@ -169,9 +169,10 @@ void Engine::OnActiveChanged(GameObject& root, bool nowActive) {
     if (nowActive) {
         for (auto& r : affected)
             if (auto* c = r.get()) awakePending_.push_back(c);
-        // Components that had woken only need OnEnable again.
+        // Components that had woken only need OnEnable again (and Start, if they never had it).
         for (auto& r : affected) {
             Component* c = r.get();
+            if (c && c->awoken_ && !c->started_) startPending_.push_back(r);
             if (c && c->awoken_ && c->enabled && !c->enabledSeen_ && c->owner_->activeInHierarchy()) {
                 c->enabledSeen_ = true;
                 c->OnEnable();
@@ -360,10 +361,11 @@ void Engine::StartPending() {
         c->Start();
         FlushAwake();
     }
+    // Components of inactive objects come back when their object is switched on.
     startPending_.erase(std::remove_if(startPending_.begin(), startPending_.end(),
                                        [](const Ref<Component>& r) {
                                            Component* c = r.get();
-                                           return !c || c->started_;
+                                           return !c || c->started_ || !c->owner_->activeInHierarchy();
                                        }),
                         startPending_.end());
 }

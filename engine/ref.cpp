@@ -2,15 +2,6 @@
 
 namespace engine {
 
-std::vector<SlotTable::Slot>& SlotTable::Slots() {
-    static std::vector<Slot> slots(1);  // slot 0 stays empty
-    return slots;
-}
-std::vector<uint32_t>& SlotTable::FreeList() {
-    static std::vector<uint32_t> free;
-    return free;
-}
-
 uint32_t SlotTable::Acquire(Object* object) {
     auto& slots = Slots();
     auto& free = FreeList();

@@ -9,6 +9,11 @@ namespace engine {
 
 class Object;
 
+struct RefSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
 // One slot table for the whole process. Slot 0 is never used, so a default Ref is null.
 class SlotTable {
 public:
@@ -23,12 +28,12 @@ public:
     static uint32_t Generation(uint32_t id) { return Slots()[id].generation; }
 
 private:
-    struct Slot {
-        Object* object = nullptr;
-        uint32_t generation = 1;
-    };
-    static std::vector<Slot>& Slots();
-    static std::vector<uint32_t>& FreeList();
+    using Slot = RefSlot;
+    // Plain globals, not function statics: Get runs for every Ref read and must stay cheap.
+    static std::vector<Slot>& Slots() { return slots_; }
+    static std::vector<uint32_t>& FreeList() { return free_; }
+    static inline std::vector<RefSlot> slots_ = std::vector<RefSlot>(1);  // slot 0 stays empty
+    static inline std::vector<uint32_t> free_;
 };
 
 // Every object a Ref can point at (GameObject, Component) derives from Object.
