@@ -13,7 +13,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/event.h"
-#include "engine/inspect.h"
+#include "engine/fields.h"
 #include "engine/ref.h"
 
 namespace engine {

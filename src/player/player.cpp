@@ -342,7 +342,7 @@ void Player::PlayerDieEvent() {
     }
 }
 
-// Offence is in player_offence.cpp and player_specials.cpp, the other reactions in
+// Offence is in player_offence.cpp and player_skills.cpp, the other reactions in
 // player_reactions.cpp.
 
 // Trace -----------------------------------------------------------------------------------------

@@ -126,7 +126,7 @@ public:
     void EnableEnemyHealth(Collider& other);
     void HitPopup();
     Routine HitPoupTime();
-    // The special skill and the jump attack (player_specials.cpp).
+    // The special skill and the jump attack (player_skills.cpp).
     void SpecialSkill();
     Routine Special();
     bool CheckJumpAttack();

@@ -1,4 +1,4 @@
-#include "engine/inspect.h"
+#include "engine/fields.h"
 
 #include <cmath>
 #include <cstdio>
