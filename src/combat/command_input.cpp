@@ -35,17 +35,8 @@ void ComboManager::MakeCommand() {
     add({D, L, PUNCH}, BADOGEN, 1, 1);
     add({D, R, PUNCH}, BADOGEN, -1, 1);
 
-    for (size_t i = 0; i < commandList.size(); ++i)
-        for (size_t j = i + 1; j < commandList.size(); ++j)
-            if (commandList[i]->inputs == commandList[j]->inputs &&
-                commandList[i]->startDirection == commandList[j]->startDirection)
-                Log::Debug("같은 커맨드가 존재하므로 확인해 볼 것");
-
-    for (auto& command : commandList) {
-        Command* c = command.get();  // owned by commandList, which outlives the subscriptions
-        onInputKey.Add([c](const std::string& input) { c->CheckCommand(input); });
-        onCanelCommand.Add([c] { c->CancelCommand(); });
-    }
+    ReportDuplicateCommands(commandList);
+    SubscribeCommands(commandList, onInputKey, onCanelCommand);
 }
 
 void ComboManager::ProcessCombo(std::string_view key, Direction& direction) {

@@ -1,8 +1,11 @@
 #pragma once
 // Command: one input sequence that produces a skill, with its progress.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/combo_events.h"
 
 namespace game {
 
@@ -21,5 +24,14 @@ public:
     void CheckCommand(std::string_view input);
     void CancelCommand();
 };
+
+using CommandList = std::vector<std::unique_ptr<Command>>;
+
+// The start-up check of a command table: one diagnostic line for each pair with the same inputs
+// and the same facing (a table like that could never tell them apart).
+void ReportDuplicateCommands(const CommandList& commands);
+// Every command hears each input word and each reset. The list owns the commands and outlives
+// the subscriptions.
+void SubscribeCommands(const CommandList& commands, CommandEvent& onInputKey, CancelCommandEvent& onCancel);
 
 }  // namespace game
