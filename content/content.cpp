@@ -9,6 +9,7 @@ void Register(engine::Engine& engine) {
     RegisterSprites(engine);
     RegisterPlayerControllers(engine);
     RegisterEnemyControllers(engine);
+    RegisterShopControllers(engine);
     RegisterPlayerTemplates(engine);
     RegisterEffectTemplates(engine);
     RegisterUiTemplates(engine);

@@ -18,6 +18,7 @@ void RegisterSounds(engine::Engine& engine);             // content/sounds/
 void RegisterSprites(engine::Engine& engine);            // content/looks/sprites.cpp
 void RegisterPlayerControllers(engine::Engine& engine);  // content/controllers/
 void RegisterEnemyControllers(engine::Engine& engine);   // content/controllers/enemy_*
+void RegisterShopControllers(engine::Engine& engine);    // content/controllers/shop_controllers.cpp
 void RegisterPlayerTemplates(engine::Engine& engine);    // content/templates/player_templates.cpp
 void RegisterEffectTemplates(engine::Engine& engine);    // content/templates/effects.cpp
 void RegisterUiTemplates(engine::Engine& engine);        // content/templates/ui_templates.cpp

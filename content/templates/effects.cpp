@@ -12,8 +12,9 @@ namespace {
 
 using engine::Color;
 
-void AddSparks(engine::Engine& engine) {
-    engine::GameObject* sparks = engine.CreateTemplate("hit-red-3");
+// A burst of sparks with a bright core flash; `hot` is the spark colour as it fades.
+void AddSparks(engine::Engine& engine, const char* name, Color spark, Color hot, Color flashEnd) {
+    engine::GameObject* sparks = engine.CreateTemplate(name);
     auto* burst = sparks->AddComponent<engine::ParticleEmitter>();
     burst->count = 22;
     burst->lifetime = 0.35f;
@@ -22,9 +23,8 @@ void AddSparks(engine::Engine& engine) {
     burst->gravity = -4.f;
     burst->size = 0.14f;
     burst->sizeEnd = 0.02f;
-    burst->color = Color::Rgb255(255, 235, 150);
-    burst->colorEnd = Color::Rgb255(230, 30, 20, 0);
-    // A bright core flash over the sparks.
+    burst->color = spark;
+    burst->colorEnd = hot;
     engine::GameObject* flash = engine.CreateTemplate("Flash", sparks);
     auto* core = flash->AddComponent<engine::ParticleEmitter>();
     core->count = 3;
@@ -34,9 +34,15 @@ void AddSparks(engine::Engine& engine) {
     core->size = 0.7f;
     core->sizeEnd = 0.1f;
     core->color = Color::Rgb255(255, 255, 230);
-    core->colorEnd = Color::Rgb255(255, 80, 40, 0);
+    core->colorEnd = flashEnd;
     core->seed = 7;
-    engine.resources().AddTemplate("Prefabs/hit-red-3", sparks);
+    engine.resources().AddTemplate(std::string("Prefabs/") + name, sparks);
+}
+
+void AddSparks(engine::Engine& engine) {
+    AddSparks(engine, "hit-red-3", Color::Rgb255(255, 235, 150), Color::Rgb255(230, 30, 20, 0), Color::Rgb255(255, 80, 40, 0));
+    // The practice arena's sparks: white and blue, so a demonstration never reads as a real fight.
+    AddSparks(engine, "hit-white-2", Color::Rgb255(255, 255, 255), Color::Rgb255(120, 180, 255, 0), Color::Rgb255(160, 210, 255, 0));
 }
 
 void AddSpecialEffect(engine::Engine& engine) {
