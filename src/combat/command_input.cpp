@@ -13,27 +13,7 @@ void ComboManager::MakeCommand() {
     onInputKey.Clear();
     onCanelCommand.Clear();
 
-    auto add = [this](std::vector<std::string> inputs, const char* skill, int facing, int step) {
-        commandList.push_back(std::make_unique<Command>(std::move(inputs), skill, facing, step));
-    };
-    add({PUNCH}, PUNCH, 1, 0);
-    add({PUNCH}, PUNCH, -1, 0);
-    add({KICK}, KICK, 1, 0);
-    add({KICK}, KICK, -1, 0);
-    add({D, R, PUNCH}, WARYUGEN, 1, 1);
-    add({D, L, PUNCH}, WARYUGEN, -1, 1);
-    add({D, R, KICK}, KWARYUGEN, 1, 1);
-    add({D, L, KICK}, KWARYUGEN, -1, 1);
-    add({R, R, PUNCH}, PHOOK, 1, 2);
-    add({L, L, PUNCH}, PHOOK, -1, 2);
-    add({R, R, KICK}, KHOOK, 1, 2);
-    add({L, L, KICK}, KHOOK, -1, 2);
-    add({L, R, PUNCH}, PSMASH, 1, 2);
-    add({R, L, PUNCH}, PSMASH, -1, 2);
-    add({L, R, KICK}, KSMASH, 1, 2);
-    add({R, L, KICK}, KSMASH, -1, 2);
-    add({D, L, PUNCH}, BADOGEN, 1, 1);
-    add({D, R, PUNCH}, BADOGEN, -1, 1);
+    commandList = PlayerCommandTable();
 
     ReportDuplicateCommands(commandList);
     SubscribeCommands(commandList, onInputKey, onCanelCommand);

@@ -27,6 +27,9 @@ public:
 
 using CommandList = std::vector<std::unique_ptr<Command>>;
 
+// The player's 18 commands in table order (the shop's demonstrator uses the same table).
+CommandList PlayerCommandTable();
+
 // The start-up check of a command table: one diagnostic line for each pair with the same inputs
 // and the same facing (a table like that could never tell them apart).
 void ReportDuplicateCommands(const CommandList& commands);
