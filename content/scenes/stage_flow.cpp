@@ -84,15 +84,17 @@ std::vector<engine::Ref<GameObject>> EnemyList(engine::Engine& engine, int stage
 
 // A talking character: the visible figure "parentName" with its talk box child carrying Npc.
 GameObject* AddTalker(engine::Engine& engine, std::string parentName, glm::vec3 position, std::string_view skin,
-                      glm::vec3 boxSize) {
+                      glm::vec3 boxSize, float depthOffset = 0.f) {
     GameObject* figure = engine.CreateObject(std::move(parentName));
     figure->transform().localPosition = position;
     figure->transform().SetLocalYaw(270.f);  // faces the heroine coming from the left
     figure->AddComponent<engine::Animator>(engine.resources().LoadController("Controllers/Player/Model"));
     figure->AddComponent<engine::Look>()->model = looks::HeroineModel(skin);
 
+    // The figure turned to yaw 270 takes its local x to world +z (depth) and its local z to -x
+    // (along the stage): box sizes and offsets are in those local axes.
     GameObject* box = engine.CreateObject("TalkBox", figure);
-    box->transform().localPosition = {0.f, 1.f, 0.f};
+    box->transform().localPosition = {depthOffset, 1.f, 0.f};
     auto* trigger = box->AddComponent<engine::BoxCollider>();
     trigger->isTrigger = true;
     trigger->size = boxSize;
@@ -111,9 +113,11 @@ void BuildStageFlow(engine::Engine& engine, int stageNumber, GameObject* canvas)
     manager->mainCamera = engine.Find("Main Camera");
     manager->isSubStage = false;
 
-    // The friend waits a few steps ahead; her talk ends the opening of every stage. The box
-    // is deep so she can be reached from anywhere along the depth.
-    AddTalker(engine, "Friend1", {3.f, 0.f, 3.5f}, "heroine 3", {2.4f, 2.f, 5.f});
+    // The friend waits a few steps ahead; her talk ends the opening of every stage. Her box
+    // spans the whole depth of the lane (1.6 to 8, centred 1.3 behind her at 4.8) so she is
+    // reached from any lane, and 2 along the stage, so the heroine must be within about 1.35
+    // of her (half the box and the hurt capsule's 0.35): a punch from further away stays a punch.
+    AddTalker(engine, "Friend1", {3.f, 0.f, 3.5f}, "heroine 3", {7.4f, 2.f, 2.f}, 1.3f);
 
     if (stageNumber == 1) {
         // Two bystanders at the back of the school, out of the fighting lane.

@@ -2,6 +2,9 @@
 // and the end of the talk starts the stage proper.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "player/player.h"
 #include "stages/talk_table.h"
 #include "tests/stages/stage_run.h"
@@ -54,5 +57,61 @@ TEST(OpeningTalk, WalkingRightAfterTheTalkSpawnsTheFirstWaveOutsideTheView) {
         EXPECT_TRUE(std::fabs(p.x - (cx + 6.f)) < 0.5f || std::fabs(p.x - (cx - 6.f)) < 0.5f) << p.x;
         EXPECT_GE(p.z, 1.7f);
         EXPECT_LE(p.z, 6.f);
+    }
+}
+
+namespace {
+
+struct ReachCase {
+    float depth;       // the lane she walks in before heading for the friend
+    int walkFrames;    // frames of walking right from the start of the stage
+    bool opens;        // whether the talk key then opens the friend's talk
+};
+
+// Walks the heroine along the depth to `z`, then right for `frames`, lets her stand and presses J.
+bool TalkOpensAfterWalking(StageRun& s, float z, int frames) {
+    for (int i = 0; i < 600 && std::fabs(s.playerPosition().z - z) > 0.05f; ++i) {
+        s.w.Axis(0.f, s.playerPosition().z < z ? 1.f : -1.f);
+        s.w.Step();
+    }
+    s.w.Axis(1.f, 0.f);
+    s.w.Step(frames);
+    s.w.Axis(0.f, 0.f);
+    s.w.Step(10);
+    s.Talk();
+    return !s.TalkLine().empty();
+}
+
+}  // namespace
+
+// The friend is reached from any lane of the depth, by walking straight at her; from far along
+// the stage the key is a punch, not a talk.
+TEST(OpeningTalk, FriendIsReachedFromEveryLaneInEveryStage) {
+    const ReachCase cases[] = {
+        {1.6f, 60, true}, {1.8f, 60, true}, {3.5f, 60, true}, {6.f, 60, true}, {8.f, 60, true},
+        {1.6f, 5, false}, {8.f, 5, false},
+    };
+    for (int stage = 1; stage <= 11; ++stage) {
+        for (const ReachCase& c : cases) {
+            StageRun s("Stage " + std::to_string(stage));
+            ASSERT_NE(s.w.Find("Friend1"), nullptr);
+            EXPECT_EQ(TalkOpensAfterWalking(s, c.depth, c.walkFrames), c.opens)
+                << "Stage " << stage << " depth " << c.depth << " walked " << c.walkFrames << " frames, at x "
+                << s.playerPosition().x;
+        }
+    }
+}
+
+// The press as a player makes it: straight from the starting lane, stop, J.
+TEST(OpeningTalk, WalkingStraightFromTheStartOpensTheTalkInEveryStage) {
+    for (int stage = 1; stage <= 11; ++stage) {
+        StageRun s("Stage " + std::to_string(stage));
+        s.w.Axis(1.f, 0.f);
+        s.w.Step(59);
+        s.w.Axis(0.f, 0.f);
+        s.w.Step(10);
+        s.Talk();
+        EXPECT_FALSE(s.TalkLine().empty()) << "Stage " << stage << " at " << s.playerPosition().x << ", "
+                                           << s.playerPosition().z;
     }
 }
