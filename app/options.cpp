@@ -1,10 +1,13 @@
 #include "app/options.h"
 
-#include <climits>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
+
+#include "engine/input_script.h"
+#include "engine/printable.h"
 
 namespace app {
 namespace {
@@ -21,27 +24,33 @@ Examples:
   comboheart --record session.txt     then     comboheart --headless --input session.txt
 )";
 
-void OneLine(std::string text) {
+void OneLine(std::FILE* err, std::string text) {
     for (auto& c : text)
         if (c == '\n') c = ' ';
     while (!text.empty() && text.back() == ' ') text.pop_back();
-    std::fprintf(stderr, "comboheart: %s (see --help)\n", text.c_str());
+    std::fprintf(err, "comboheart: %s (see --help)\n", engine::Printable(text).c_str());
+}
+
+// A seed is a whole number that fits in 64 bits, written in digits: no sign, no wrapping.
+bool ParseSeed(const std::string& text, uint64_t& seed) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    return ec == std::errc() && p == text.data() + text.size();
 }
 
 }  // namespace
 
-bool ParseCommandLine(int argc, char** argv, Options& o, int& exitCode) {
+bool ParseCommandLine(int argc, char** argv, Options& o, int& exitCode, std::FILE* err) {
     CLI::App cli{"Comboheart: a side-scrolling fighting game.", "comboheart"};
     cli.footer(kFooter);
     cli.get_formatter()->column_width(30);
 
-    std::string input, replay, log;
+    std::string input, replay, log, seedText;
     int frames = 0;
     double seconds = 0;
-    uint64_t seed = 0;
     cli.add_flag("--headless", o.headless, "Run without a window, as fast as the machine allows");
     cli.add_option("--scene", o.scene, "Scene to start in (default \"Main\")")->type_name("NAME");
-    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random generator")->type_name("N");
+    auto* seedOpt = cli.add_option("--seed", seedText, "Seed of the game's random generator")->type_name("N");
     auto* framesOpt = cli.add_option("--frames", frames, "Run this many frames (60 a game second), then exit")->type_name("N");
     auto* secondsOpt = cli.add_option("--seconds", seconds, "Run this many game seconds, then exit")->type_name("S");
     auto* inputOpt = cli.add_option("--input", input, "Input file to play (the --record format)")->type_name("FILE");
@@ -62,13 +71,13 @@ bool ParseCommandLine(int argc, char** argv, Options& o, int& exitCode) {
         exitCode = cli.exit(e);
         return false;
     } catch (const CLI::ParseError& e) {
-        OneLine(e.what());
+        OneLine(err, e.what());
         exitCode = kUsageError;
         return false;
     }
 
     auto fail = [&](const std::string& text) {
-        OneLine(text);
+        OneLine(err, text);
         exitCode = kUsageError;
         return false;
     };
@@ -76,6 +85,14 @@ bool ParseCommandLine(int argc, char** argv, Options& o, int& exitCode) {
     if (inputOpt->count() && replayOpt->count()) return fail("give --input or --replay, not both");
     if (framesOpt->count() && frames < 1) return fail("--frames must be at least 1");
     if (secondsOpt->count() && !(seconds > 0)) return fail("--seconds must be more than 0");
+    const std::string longest = std::to_string(engine::kMaxInputFrame);
+    if (framesOpt->count() && static_cast<uint64_t>(frames) > engine::kMaxInputFrame)
+        return fail("--frames is at most " + longest + " (7 game days)");
+    if (secondsOpt->count() && seconds * 60.0 > static_cast<double>(engine::kMaxInputFrame))
+        return fail("--seconds is at most " + std::to_string(engine::kMaxInputFrame / 60) + " (7 game days)");
+    uint64_t seed = 0;
+    if (seedOpt->count() && !ParseSeed(seedText, seed))
+        return fail("--seed takes a whole number from 0 to 18446744073709551615, not \"" + seedText + "\"");
     if (everyOpt->count() && o.traceEvery < 1) return fail("--trace-every must be at least 1");
     engine::LogLevel level = engine::LogLevel::Info;
     if (!log.empty() && (log == "off" || log == "warn" || !engine::Log::ParseLevel(log, level)))
@@ -87,7 +104,6 @@ bool ParseCommandLine(int argc, char** argv, Options& o, int& exitCode) {
     if (shotOpt->count() && !framesOpt->count() && !secondsOpt->count()) return fail("--screenshot needs --frames N");
     if (recordOpt->count() && (inputOpt->count() || replayOpt->count())) return fail("--record and --replay/--input cannot be used together");
     if (o.scene.empty()) return fail("--scene needs a scene name");
-    if (secondsOpt->count() && seconds * 60.0 > INT_MAX) return fail("--seconds is too large");
 
     if (seedOpt->count()) o.seed = seed;
     if (framesOpt->count()) o.frames = frames;

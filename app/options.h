@@ -1,6 +1,7 @@
 #pragma once
 // The command line: what a run of comboheart was asked to do.
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +27,8 @@ struct Options {
 };
 
 // Parses argv. Returns true when the run should go on; otherwise `exitCode` is the code to exit
-// with (0 after --help, 2 after a bad command line, whose one-line error went to stderr).
-bool ParseCommandLine(int argc, char** argv, Options& options, int& exitCode);
+// with (0 after --help, 2 after a bad command line, whose one printable line went to `err`).
+bool ParseCommandLine(int argc, char** argv, Options& options, int& exitCode, std::FILE* err = stderr);
 
 // Exit code for a command line that names something that does not exist (scene, input file).
 constexpr int kUsageError = 2;

@@ -3,12 +3,14 @@
 #include <cstdio>
 
 #include "content/content.h"
+#include "engine/printable.h"
 
 namespace app {
 namespace {
 
 int Fail(const std::string& text) {
-    std::fprintf(stderr, "comboheart: %s\n", text.c_str());
+    // Names from the command line may hold any bytes; the line stays one printable line.
+    std::fprintf(stderr, "comboheart: %s\n", engine::Printable(text).c_str());
     return kUsageError;
 }
 

@@ -4,6 +4,22 @@
 
 namespace engine {
 
+bool IsKeyName(std::string_view key) {
+    if (key.size() == 1) return (key[0] >= 'a' && key[0] <= 'z') || (key[0] >= '0' && key[0] <= '9');
+    constexpr std::string_view kJoystick = "joystick button ";
+    if (key.size() == kJoystick.size() + 1 && key.substr(0, kJoystick.size()) == kJoystick)
+        return key.back() >= '0' && key.back() <= '9';
+    for (std::string_view named : {"up", "down", "left", "right", "space", "escape", "return", "f11"})
+        if (key == named) return true;
+    return false;
+}
+
+bool IsButtonName(std::string_view button) {
+    for (std::string_view named : {"Punch", "Kick", "Jump", "Special", "Confirm"})
+        if (button == named) return true;
+    return false;
+}
+
 void InputState::BeginFrame() {
     down_.clear();
     up_.clear();

@@ -15,6 +15,14 @@
 
 namespace engine {
 
+// Whether a name is one of the key names or virtual button names above (input files are
+// checked against them, so a misspelt key is an error rather than a press of nothing).
+bool IsKeyName(std::string_view key);
+bool IsButtonName(std::string_view button);
+// The names, for an error message.
+constexpr const char* kKeyNamesHint = "a-z, 0-9, up, down, left, right, space, escape, return, f11, joystick button 0-9";
+constexpr const char* kButtonNamesHint = "Punch, Kick, Jump, Special, Confirm";
+
 class InputState {
 public:
     // Writers ---------------------------------------------------------------

@@ -5,10 +5,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/log.h"
+#include "engine/printable.h"
 #include "engine/ui.h"
 
 namespace engine {
@@ -50,6 +53,9 @@ bool IsPrintableKey(std::string_view key) {
     return key.size() == 1 && std::isprint(static_cast<unsigned char>(key[0])) && key[0] != ' ';
 }
 
+// A word from the file, quoted for an error line.
+std::string Quoted(std::string_view word) { return "\"" + Printable(word) + "\""; }
+
 std::string FormatFloat(float v) {
     char buf[32];
     auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
@@ -72,9 +78,14 @@ std::string ParseLine(std::string_view line, InputEvent& ev) {
     const std::string_view frameWord = NextWord(rest);
     uint64_t frame = 0;
     auto [p, ec] = std::from_chars(frameWord.data(), frameWord.data() + frameWord.size(), frame);
-    if (ec != std::errc() || p != frameWord.data() + frameWord.size())
-        return "bad frame number \"" + std::string(frameWord) + "\" (a line starts with the frame: \"120 key j\")";
+    const bool digits = !frameWord.empty() && p == frameWord.data() + frameWord.size();
+    if (ec == std::errc::result_out_of_range && digits) frame = kMaxInputFrame + 1;
+    else if (ec != std::errc() || !digits)
+        return "bad frame number " + Quoted(frameWord) + " (a line starts with the frame: \"120 key j\")";
     if (frame == 0) return "frames count from 1";
+    if (frame > kMaxInputFrame)
+        return "frame " + Printable(frameWord) + " is too late (the last frame an input file may name is " +
+               std::to_string(kMaxInputFrame) + ", 7 game days)";
     ev.frame = frame;
 
     // The verb ends at the first blank; the text verb keeps everything after one separator.
@@ -87,7 +98,7 @@ std::string ParseLine(std::string_view line, InputEvent& ev) {
     const Verb* verb = nullptr;
     for (const auto& v : kVerbs)
         if (v.name == verbWord) verb = &v;
-    if (!verb) return "unknown verb \"" + std::string(verbWord) + "\" (key, keydown, keyup, text, axis, button, click, back)";
+    if (!verb) return "unknown verb " + Quoted(verbWord) + " (key, keydown, keyup, text, axis, button, click, back)";
     ev.verb = std::string(verbWord);
 
     switch (verb->arg) {
@@ -97,6 +108,10 @@ std::string ParseLine(std::string_view line, InputEvent& ev) {
         case ArgKind::Name:
             ev.arg = std::string(StripComment(args));
             if (ev.arg.empty()) return "missing argument: " + ev.verb + " needs a name";
+            if (ev.verb == "button" && !IsButtonName(ev.arg))
+                return "unknown button " + Quoted(ev.arg) + " (buttons: " + kButtonNamesHint + ")";
+            if (ev.verb != "button" && ev.verb != "click" && !IsKeyName(ev.arg))
+                return "unknown key " + Quoted(ev.arg) + " (keys: " + kKeyNamesHint + ")";
             break;
         case ArgKind::Text: {
             // Typed text is taken as it is, '#' and inner blanks included.
@@ -111,8 +126,8 @@ std::string ParseLine(std::string_view line, InputEvent& ev) {
             const std::string_view hs = NextWord(a), vs = NextWord(a);
             if (vs.empty()) return "missing argument: axis needs two numbers (axis H V)";
             if (!a.empty()) return "axis takes two numbers, got more";
-            if (!ParseFloat(hs, ev.h)) return "bad number \"" + std::string(hs) + "\"";
-            if (!ParseFloat(vs, ev.v)) return "bad number \"" + std::string(vs) + "\"";
+            if (!ParseFloat(hs, ev.h)) return "bad number " + Quoted(hs);
+            if (!ParseFloat(vs, ev.v)) return "bad number " + Quoted(vs);
             if (std::fabs(ev.h) > 1 || std::fabs(ev.v) > 1) return "axis values go from -1 to 1";
             break;
         }
@@ -141,7 +156,7 @@ bool InputScript::Parse(const std::string& text, std::string& error, const std::
         std::string problem = ParseLine(line, ev);
         if (problem.empty() && ev.frame < lastFrame) problem = "frames must ascend (" + std::to_string(ev.frame) + " after " + std::to_string(lastFrame) + ")";
         if (!problem.empty()) {
-            error = (source.empty() ? "line " : source + ":") + std::to_string(number) + ": " + problem;
+            error = (source.empty() ? "line " : Printable(source) + ":") + std::to_string(number) + ": " + problem;
             return false;
         }
         lastFrame = ev.frame;
@@ -152,15 +167,21 @@ bool InputScript::Parse(const std::string& text, std::string& error, const std::
 }
 
 bool InputScript::Load(const std::string& path, std::string& error) {
+    // A folder opens as a stream that reads nothing, which would run as an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = Printable(path) + ": is a folder, not an input file";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = path + ": cannot read the input file (" + std::strerror(errno) + ")";
+        error = Printable(path) + ": cannot read the input file (" + std::strerror(errno) + ")";
         return false;
     }
     std::ostringstream text;
     text << file.rdbuf();
     if (file.bad()) {
-        error = path + ": cannot read the input file";
+        error = Printable(path) + ": cannot read the input file";
         return false;
     }
     std::string content = text.str();

@@ -10,6 +10,8 @@
 //   back          the back key
 // A name argument ends at a " #" comment; text keeps the rest of the line as it is.
 // --record writes the same format, so a recorded session replays with --headless --input.
+// Key names and button names are those of engine/input.h; anything else is an error. Frame
+// numbers go up to kMaxInputFrame.
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -20,6 +22,11 @@ namespace engine {
 
 class Engine;
 
+// The last frame an input file may name: seven game days at 60 frames a second. A run is a game
+// of days, not of ages, and the bound keeps every frame count (the run's length is the last
+// frame plus a little) far from wrapping.
+constexpr uint64_t kMaxInputFrame = 7ull * 24 * 60 * 60 * 60;
+
 struct InputEvent {
     uint64_t frame = 0;
     std::string verb;
@@ -29,8 +36,8 @@ struct InputEvent {
 
 class InputScript {
 public:
-    // Parses text; on failure returns false and `error` names the line and the problem
-    // ("input.txt:7: frames must ascend"; "line 7: ..." without a source name).
+    // Parses text; on failure returns false and `error` names the line and the problem in one
+    // printable line ("input.txt:7: frames must ascend"; "line 7: ..." without a source name).
     bool Parse(const std::string& text, std::string& error, const std::string& source = "");
     bool Load(const std::string& path, std::string& error);
     // Applies this frame's events to the engine's input (call after InputState::BeginFrame).

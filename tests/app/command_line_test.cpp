@@ -45,6 +45,16 @@ TEST(CommandLine, MistakesExitWithTwoAndOneLineNamingThem) {
         {{"--headless", "--trace-every", "0"}, "--trace-every"},
         {{"--headless", "--record", dir / "r.txt"}, "--record"},
         {{"--headless", "--trace", dir / "no/such/folder/t.jsonl", "--frames", "1"}, "trace"},
+        {{"--headless", "--input", dir.path()}, dir.path() + ": is a folder, not an input file"},
+        {{"--headless", "--input", dir.Write("banana.txt", "10 key banana\n")}, "banana.txt:1: unknown key \"banana\""},
+        {{"--headless", "--seed", "-1"}, "--seed takes a whole number from 0 to 18446744073709551615, not \"-1\""},
+        {{"--headless", "--seed", "18446744073709551616"}, "--seed"},
+        {{"--headless", "--seed", "99999999999999999999999"}, "--seed"},
+        {{"--headless", "--seed", "0x10"}, "--seed"},
+        {{"--headless", "--frames", "36288001"}, "--frames is at most 36288000"},
+        {{"--headless", "--seconds", "1e9"}, "--seconds is at most 604800"},
+        {{"--headless", "--scene", "\x1b[2J"}, "unknown scene \"\\x1b[2J\""},
+        {{"--headless", "--bogus\x1b[2J"}, "--bogus\\x1b[2J"},
     };
     for (const auto& c : cases) {
         std::string joined;
@@ -55,7 +65,13 @@ TEST(CommandLine, MistakesExitWithTwoAndOneLineNamingThem) {
         auto lines = r.ErrLines();
         ASSERT_EQ(lines.size(), 1u) << r.err;
         EXPECT_NE(lines[0].find(c.named), std::string::npos) << lines[0];
+        for (unsigned char ch : lines[0]) EXPECT_TRUE(ch >= 0x20 && ch != 0x7f) << lines[0];
     }
+}
+
+TEST(CommandLine, TheLargestSeedIsTaken) {
+    Result r = RunGame({"--headless", "--frames", "1", "--seed", "18446744073709551615"});
+    EXPECT_EQ(r.code, 0) << r.err;
 }
 
 TEST(CommandLine, ASaveFileIsWrittenOnlyWhenAsked) {

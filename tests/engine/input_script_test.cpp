@@ -76,6 +76,15 @@ TEST(InputScriptParse, NamesTheLineAndTheProblem) {
         {"20 axis nan 0", "bad number"},
         {"20 axis 1.5 0", "from -1 to 1"},
         {"20 back now", "back takes no argument"},
+        {"20 key banana", "unknown key \"banana\" (keys: a-z, 0-9"},
+        {"20 keydown J", "unknown key \"J\""},
+        {"20 keyup joystick button 10", "unknown key"},
+        {"20 button Punchy", "unknown button \"Punchy\" (buttons: Punch, Kick"},
+        // Frames past seven game days: they used to wrap the run's length or run for ever.
+        {"36288001 key j", "frame 36288001 is too late (the last frame an input file may name is 36288000"},
+        {"1000000000000000 key j", "is too late"},
+        {"18446744073709551615 key j", "is too late"},
+        {"99999999999999999999999 key j", "is too late"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -85,6 +94,41 @@ TEST(InputScriptParse, NamesTheLineAndTheProblem) {
         EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         EXPECT_TRUE(script.events().empty());
+    }
+}
+
+TEST(InputScriptParse, TheLastFrameAllowedIsSevenGameDays) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("36288000 key j\n", error)) << error;
+    EXPECT_EQ(script.LastFrame(), kMaxInputFrame);
+}
+
+// A refused line is echoed with its non-printable bytes escaped: the error stays one line and
+// a crafted file can send the terminal no escape sequence. UTF-8 text shows as it is.
+TEST(InputScriptParse, ErrorLinesEscapeNonPrintableBytes) {
+    struct Case {
+        std::string line;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"20 \x1b[2J\x1b]0;owned\x07 key j", "unknown verb \"\\x1b[2J\\x1b]0;owned\\x07\""},
+        {"12\x0b key j", "bad frame number \"12\\x0b\""},
+        {"\xff\xfe key j", "bad frame number \"\\xff\\xfe\""},
+        {"20 axis \x7f 0", "bad number \"\\x7f\""},
+        {"20 key \xc2\x9b" "31m", "unknown key \"\\xc2\\x9b31m\""},  // the one-character CSI
+        {"20 key \xe0\x80\xaf", "unknown key \"\\xe0\\x80\\xaf\""},   // an overlong '/'
+        {"20 key 안녕", "unknown key \"안녕\""},
+        {std::string("20 key a\0b", 10), "unknown key \"a\\x00b\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.Parse(c.line + "\n", error, "in\x1b.txt"));
+        EXPECT_NE(error.find(c.shown), std::string::npos) << error;
+        EXPECT_EQ(error.rfind("in\\x1b.txt:1: ", 0), 0u) << error;
+        for (unsigned char ch : error) EXPECT_TRUE(ch >= 0x20 && ch != 0x7f) << error;
     }
 }
 
@@ -102,6 +146,11 @@ TEST(InputScriptLoad, PrefixesTheFileNameOrSaysItCannotBeRead) {
     EXPECT_FALSE(script.Load(path, error));
     EXPECT_NE(error.find(path), std::string::npos);
     EXPECT_NE(error.find("cannot read"), std::string::npos);
+
+    // A folder reads as nothing at all: refused rather than run as an empty script.
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    EXPECT_FALSE(script.Load(folder, error));
+    EXPECT_EQ(error, folder + ": is a folder, not an input file");
 }
 
 // Applies frames 1..n of a script to a bare engine, as the runners do.
