@@ -455,7 +455,11 @@ void Engine::EndOfFrame() {
             a.progress = std::min(0.9f, a.progress + 0.15f);
         }
     }
-    if (pendingLoad_) DoSceneLoad(*pendingLoad_);
+    if (pendingLoad_) {
+        DoSceneLoad(*pendingLoad_);
+        // The new scene is drawn and takes input right after this frame: it must have started.
+        StartPending();
+    }
 }
 
 // Free functions ----------------------------------------------------------------

@@ -234,6 +234,33 @@ TEST(Scenes, LoadReplacesTheSceneButKeepsPersistentObjectsAndDropsObjectsMadeWhi
     EXPECT_FALSE(w->LoadScene("Nowhere"));
 }
 
+TEST(Scenes, ALoadedSceneHasStartedBeforeTheFrameThatLoadedItEnds) {
+    // The load frame is the first one drawn of the new scene, and the next frame's input
+    // (a click) meets it: its start-up must already have run, once, and nothing else yet.
+    std::vector<std::string> calls;
+    World w = Bare();
+    w->scenes().Register("A", 0, [](Engine&) {});
+    w->scenes().Register("B", 1, [&](Engine& e) { e.CreateObject("b")->AddComponent<Probe>()->calls = &calls; });
+    w->scenes().Register("C", 2, [&](Engine& e) {
+        auto* p = e.CreateObject("c")->AddComponent<Probe>();
+        p->calls = &calls;
+        p->label = "c";
+    });
+    ASSERT_TRUE(w.LoadNow("A"));
+    w->LoadScene("B");
+    w.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:OnSceneLoaded B", "p:Start"}));
+    calls.clear();
+    w.Step();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "p:Start"), 0) << "Start runs once";
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "p:Update"), calls.end());
+    calls.clear();
+    w->LoadSceneAsync("C");  // a background load ends the same way
+    for (int i = 0; i < 20 && w->activeSceneName() != "C"; ++i) w.Step();
+    ASSERT_EQ(w->activeSceneName(), "C");
+    EXPECT_EQ(calls.back(), "c:Start");
+}
+
 TEST(Scenes, BackgroundLoadReportsProgressThenLoads) {
     World w = Bare();
     w->scenes().Register("A", 0, [](Engine&) {});

@@ -61,7 +61,9 @@ class StageScene : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(StageScene, HoldsWhatThePlayerSideFindsAndWiresIt) {
     World w;
-    ASSERT_TRUE(w.Boot(GetParam()));
+    // Built right now, after "Main": a load at the end of a frame would start the scene at once.
+    ASSERT_TRUE(w.Boot("Main"));
+    ASSERT_TRUE(w.LoadNow(GetParam()));
     ASSERT_EQ(w->activeSceneName(), GetParam());
 
     for (const char* name : {"Main Camera", "Canvas", "ComboManager", "HorizontalBox", "GemText", "BlockWallLeft",

@@ -159,6 +159,36 @@ TEST(MainMenu, ShopButtonsClickButNewGameGoesQuietly) {
     }
 }
 
+// A click in the frame after a scene has loaded (frame 2 of a run started in that scene) meets
+// buttons that the scene's start-up has already wired.
+struct FirstClickCase {
+    const char* scene;
+    const char* button;
+    const char* showsObject;  // an active object after the click, or nullptr
+    const char* nextScene;    // the scene one frame after the click
+};
+
+class FirstClick : public ::testing::TestWithParam<FirstClickCase> {};
+
+TEST_P(FirstClick, RightAfterTheLoadIsHandled) {
+    const FirstClickCase& c = GetParam();
+    World w;
+    ASSERT_TRUE(w.Boot(c.scene));  // one frame: "Main", then the scene loads at its end
+    ASSERT_EQ(w->activeSceneName(), c.scene);
+    ASSERT_TRUE(w.Click(c.button));
+    w.Step();
+    if (c.showsObject) {
+        EXPECT_TRUE(Active(w, c.showsObject)) << c.showsObject;
+    }
+    EXPECT_EQ(w->activeSceneName(), c.nextScene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FirstClick,
+                         ::testing::Values(FirstClickCase{"Stage 2", "ButtonShopOpen", "ShopPanel", "Stage 2"},
+                                           FirstClickCase{"Shop Combo", "ButtonBack", nullptr, "Main"},
+                                           FirstClickCase{"Shop Skin", "ButtonBack", nullptr, "Main"}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
 TEST(SceneLoading, BackgroundLoadFillsTheLoadingSliderThenSwitches) {
     World w;
     ASSERT_TRUE(w.Boot("Main"));
