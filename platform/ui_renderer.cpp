@@ -4,13 +4,16 @@
 #include <cmath>
 #include <vector>
 
+#include <glm/common.hpp>
+
 #include "engine/engine.h"
 #include "engine/ui.h"
 
 namespace platform {
 namespace {
 
-glm::vec4 V(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
+// A component above 1 shows as 1: colours set on the 0..255 scale still tint, not blow out.
+glm::vec4 V(const engine::Color& c) { return glm::clamp(glm::vec4(c.r, c.g, c.b, c.a), 0.f, 1.f); }
 glm::vec4 Mul(const glm::vec4& a, const glm::vec4& b) { return a * b; }
 
 void Collect(engine::GameObject* g, std::vector<engine::GameObject*>& out) {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/engine.h"
 #include "engine/ui.h"
@@ -110,6 +111,27 @@ TEST_F(UiPixels, AProgressBarShowsFillThenTrailThenBack) {
     const glm::ivec3 back = At(150, 90);
     EXPECT_LT(back.x, 60);
     EXPECT_GT(back.z, 60) << "with nothing lagging, the back shows";
+}
+
+// Colours are floats; one set on the 0..255 scale by mistake (the combo shop's editor defaults
+// are (50, 50, 50) and (0, 255, 0)) shows as 1 per component, not as a blown-out flat fill.
+TEST_F(UiPixels, ColourComponentsAboveOneTintASpriteAsOne) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->width = sprite->height = 2;
+    // Top row a mid red, bottom row a mid blue: a tint must keep the two apart.
+    sprite->rgba = {200, 40, 40, 255, 200, 40, 40, 255, 40, 120, 200, 255, 40, 120, 200, 255};
+    auto* img = Box("Icon", canvas, {40, 40}, {120, 120}, engine::Color{50, 50, 50, 255})->GetComponent<engine::Image>();
+    img->sprite = sprite;
+    const glm::ivec3 top = At(100, 140), bottom = At(100, 60);
+    EXPECT_NEAR(top.x, 200, 12);
+    EXPECT_NEAR(top.y, 40, 12);
+    EXPECT_NEAR(bottom.z, 200, 12);
+    EXPECT_NEAR(bottom.x, 40, 12) << "not a flat white disc";
+    img->color = engine::Color{0, 255, 0, 255};
+    const glm::ivec3 lit = At(100, 60);
+    EXPECT_LT(lit.x, 10);
+    EXPECT_NEAR(lit.y, 120, 12) << "the sprite's own green, not a flat green";
+    EXPECT_LT(lit.z, 10);
 }
 
 TEST_F(UiPixels, InactiveObjectsAndTheirChildrenAreNotDrawn) {
