@@ -39,7 +39,9 @@ Engine::~Engine() {
 }
 
 void Engine::SetStore(std::unique_ptr<KeyValueStore> store) {
-    if (store) store_ = std::move(store);
+    if (!store) return;
+    store_ = std::move(store);
+    controls_.Load(*store_);
 }
 
 // Objects ---------------------------------------------------------------------

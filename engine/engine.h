@@ -25,6 +25,8 @@
 
 #include "engine/audio.h"
 #include "engine/clock.h"
+#include "engine/controls.h"
+#include "engine/haptics.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -95,12 +97,15 @@ public:
     Clock& clock() { return clock_; }
     InputState& input() { return input_; }
     AudioSystem& audio() { return audio_; }
+    Controls& controls() { return controls_; }
+    Haptics& haptics() { return haptics_; }
     ResourceStore& resources() { return resources_; }
     SceneRegistry& scenes() { return scenes_; }
     RandomState& random() { return random_; }
     Physics& physics() { return physics_; }
     RoutineScheduler& routines() { return routines_; }
     KeyValueStore& store() { return *store_; }
+    // The controls are read from the new store at once (defaults where it has none).
     void SetStore(std::unique_ptr<KeyValueStore> store);
     int screenWidth() const { return screenW_; }
     int screenHeight() const { return screenH_; }
@@ -176,6 +181,8 @@ private:
     Clock clock_;
     InputState input_;
     AudioSystem audio_;
+    Controls controls_;
+    Haptics haptics_;
     ResourceStore resources_;
     SceneRegistry scenes_;
     RandomState random_;

@@ -8,25 +8,12 @@
 #include "engine/input_script.h"
 #include "engine/ui.h"
 #include "platform/key_names.h"
+#include "platform/vibration.h"
 
 namespace platform {
 namespace {
 
 constexpr float kPadDeadZone = 0.35f;
-
-struct PadMapping {
-    SDL_GameControllerButton button;
-    const char* virtualButton;  // or null
-    const char* key;            // or null
-};
-constexpr PadMapping kPad[] = {
-    {SDL_CONTROLLER_BUTTON_A, "Punch", "joystick button 0"},
-    {SDL_CONTROLLER_BUTTON_B, "Kick", "joystick button 1"},
-    {SDL_CONTROLLER_BUTTON_X, "Special", "joystick button 2"},
-    {SDL_CONTROLLER_BUTTON_Y, "Jump", "joystick button 3"},
-    {SDL_CONTROLLER_BUTTON_BACK, nullptr, "escape"},
-    {SDL_CONTROLLER_BUTTON_START, nullptr, "escape"},
-};
 
 }  // namespace
 
@@ -43,21 +30,63 @@ void InputDevices::BeginFrame(int width, int height, uint64_t frame, float pixel
 }
 
 void InputDevices::KeyDown(const std::string& name) {
-    if (!keysHeld_.insert(name).second) return;
+    if (keysHeld_.count(name)) return;
     auto& in = engine_.input();
     if (name == "escape") {
+        keysHeld_[name] = name;
         in.PressBack();
         if (recorder_) recorder_->Back(frame_);
         return;
     }
-    in.PressKey(name);
-    if (recorder_) recorder_->KeyDown(frame_, name);
+    // The controls panel waiting for a key gets it as it is.
+    const engine::Controls& controls = engine_.controls();
+    const std::string key = controls.listening ? name : controls.Translate(name);
+    keysHeld_[name] = key;
+    if (key.empty()) return;
+    in.PressKey(key);
+    if (recorder_) recorder_->KeyDown(frame_, key);
 }
 
 void InputDevices::KeyUp(const std::string& name) {
-    if (!keysHeld_.erase(name)) return;
-    engine_.input().ReleaseKey(name);
-    if (recorder_ && name != "escape") recorder_->KeyUp(frame_, name);  // a recorded back is a tap
+    auto it = keysHeld_.find(name);
+    if (it == keysHeld_.end()) return;
+    const std::string key = it->second;
+    keysHeld_.erase(it);
+    if (key.empty()) return;
+    engine_.input().ReleaseKey(key);
+    if (recorder_ && key != "escape") recorder_->KeyUp(frame_, key);  // a recorded back is a tap
+}
+
+void InputDevices::PadButton(const std::string& sdlName, bool down) {
+    if (sdlName == "back" || sdlName == "start") {
+        down ? KeyDown("escape") : KeyUp("escape");
+        return;
+    }
+    engine::Controls& controls = engine_.controls();
+    if (down && controls.listening && engine::IsPadButtonName(sdlName)) {
+        controls.CapturePad(sdlName);
+        return;
+    }
+    auto held = padHeld_.find(sdlName);
+    if (!down) {
+        if (held == padHeld_.end()) return;
+        const engine::ActionInfo& info = engine::InfoOf(held->second);
+        padHeld_.erase(held);
+        padButtons_.erase(info.virtualButton);
+        KeyUp(std::string("pad ") + sdlName);
+        return;
+    }
+    if (held != padHeld_.end()) return;
+    const auto action = controls.PadAction(sdlName);
+    if (!action) return;
+    const engine::ActionInfo& info = engine::InfoOf(*action);
+    padHeld_[sdlName] = *action;
+    padButtons_.insert(info.virtualButton);
+    // The joystick key follows the action, as the game reads "joystick button 0" as a punch.
+    const std::string physical = std::string("pad ") + sdlName;
+    keysHeld_[physical] = info.joystickKey;
+    engine_.input().PressKey(info.joystickKey);
+    if (recorder_) recorder_->KeyDown(frame_, info.joystickKey);
 }
 
 bool InputDevices::Handle(const SDL_Event& e) {
@@ -78,10 +107,15 @@ bool InputDevices::Handle(const SDL_Event& e) {
             if (!name.empty()) KeyUp(name);
             return false;
         }
-        case SDL_TEXTINPUT:
-            in.TypeText(e.text.text);
-            if (recorder_) recorder_->Text(frame_, e.text.text);
+        case SDL_TEXTINPUT: {
+            // A remapped key types what its action's key would; a waiting panel wants no text.
+            if (engine_.controls().listening) return false;
+            const std::string text = engine_.controls().TranslateText(e.text.text);
+            if (text.empty()) return false;
+            in.TypeText(text);
+            if (recorder_) recorder_->Text(frame_, text);
             return false;
+        }
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID) in.SetMousePosition(mouse(e.motion.x, e.motion.y));
             return false;
@@ -117,11 +151,8 @@ bool InputDevices::Handle(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONUP: {
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
             if (down) touch_.visible = false;
-            for (const auto& m : kPad) {
-                if (m.button != e.cbutton.button) continue;
-                if (m.key) down ? KeyDown(m.key) : KeyUp(m.key);
-                if (m.virtualButton) down ? void(padButtons_.insert(m.virtualButton)) : void(padButtons_.erase(m.virtualButton));
-            }
+            if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+                PadButton(name, down);
             return false;
         }
         case SDL_CONTROLLERAXISMOTION:
@@ -187,7 +218,11 @@ void InputDevices::PointerUp(int64_t id, glm::vec2 px) {
 }
 
 glm::vec2 InputDevices::KeyboardStick() const {
-    auto held = [&](const char* a, const char* b) { return keysHeld_.count(a) || keysHeld_.count(b); };
+    auto held = [&](const char* a, const char* b) {
+        for (const auto& [physical, key] : keysHeld_)
+            if (key == a || key == b) return true;
+        return false;
+    };
     return {static_cast<float>(held("right", "d")) - static_cast<float>(held("left", "a")),
             static_cast<float>(held("up", "w")) - static_cast<float>(held("down", "s"))};
 }
@@ -231,7 +266,10 @@ void InputDevices::EndEvents() {
 }
 
 void InputDevices::ReleaseAll() {
-    for (const std::string& k : std::set<std::string>(keysHeld_)) KeyUp(k);
+    std::vector<std::string> held;
+    for (const auto& [physical, key] : keysHeld_) held.push_back(physical);
+    for (const std::string& k : held) KeyUp(k);
+    padHeld_.clear();
     for (auto& [id, p] : pointers_) {
         if (auto* b = p.button.get()) b->pressed = false;
         if (auto* pe = p.events.get()) pe->onPointerUp.Invoke();
@@ -240,6 +278,16 @@ void InputDevices::ReleaseAll() {
     pointers_.clear();
     touch_.ReleaseAll();
     padButtons_.clear();
+}
+
+void InputDevices::Rumble(const std::vector<engine::RumbleRequest>& requests) {
+    for (const auto& r : requests) {
+        const auto level = static_cast<Uint16>(r.strength * 0xFFFF);
+        const auto ms = static_cast<Uint32>(r.seconds * 1000.f + 0.5f);
+        // The low-frequency motor carries the weight of a knock-down, the high one the snap of a hit.
+        for (auto& [id, pad] : pads_) SDL_GameControllerRumble(pad, level, static_cast<Uint16>(level / 2), ms);
+        Vibrate(static_cast<int>(ms));
+    }
 }
 
 }  // namespace platform

@@ -131,6 +131,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, FrameHook 
             if (beforeFrame) beforeFrame(engine, frame);
             engine.Frame();
             audio.Submit(engine.audio().TakeRequests());
+            devices.Rumble(engine.haptics().TakeRequests());
 
             window.DrawableSize(w, h);
             renderer.Draw(engine, w, h, &devices.touch());

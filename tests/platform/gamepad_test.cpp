@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <vector>
+
+#include "engine/haptics.h"
 #include "engine/input.h"
 #include "platform/input_devices.h"
 #include "tests/world.h"
@@ -85,6 +88,71 @@ TEST_F(Gamepad, TheLeftStickAndDpadDriveTheVirtualStick) {
     EXPECT_EQ(in.GetAxisRaw("MHorizontal"), -1.f);
     Button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
     EXPECT_EQ(in.GetAxisRaw("MVertical"), 1.f);  // up is positive, as on the touch stick
+}
+
+TEST_F(Gamepad, RemappedButtonsPerformTheirNewActionsAndAWaitingPanelCapturesThem) {
+    auto& in = w.engine().input();
+    auto& controls = w.engine().controls();
+    ASSERT_TRUE(controls.RemapPad(engine::Action::Punch, "rightshoulder"));
+    Button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);
+    EXPECT_TRUE(in.GetButtonDown("Punch"));
+    EXPECT_TRUE(in.GetKeyDown("joystick button 0"));
+    Button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, false);
+    EXPECT_FALSE(in.GetButton("Punch"));
+    Button(SDL_CONTROLLER_BUTTON_A, true);  // A gave punch up to the shoulder and does nothing now
+    EXPECT_FALSE(in.GetButton("Punch"));
+    Button(SDL_CONTROLLER_BUTTON_A, false);
+
+    controls.listening = true;
+    Button(SDL_CONTROLLER_BUTTON_X, true);
+    EXPECT_FALSE(in.GetButton("Special"));
+    EXPECT_EQ(controls.TakeCapturedPad(), "x");
+    EXPECT_EQ(controls.TakeCapturedPad(), "");
+}
+
+// A pad that counts its rumbles.
+struct RumblePad {
+    static int SDLCALL Rumble(void* self, Uint16 low, Uint16 high) {
+        auto* pad = static_cast<RumblePad*>(self);
+        if (low || high) pad->levels.push_back(low);
+        return 0;
+    }
+    std::vector<Uint16> levels;
+};
+
+TEST(GamepadRumble, HitsAndKnockDownsRumbleEveryPadAndTheSwitchSilencesThem) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_Init(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) GTEST_SKIP() << SDL_GetError();
+    RumblePad counter;
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.userdata = &counter;
+    desc.Rumble = &RumblePad::Rumble;
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    if (index < 0) GTEST_SKIP() << "no virtual joysticks here: " << SDL_GetError();
+    {
+        testing_world::World w{testing_world::World::Options{.content = false}};
+        platform::InputDevices devices{w.engine(), nullptr};
+        SDL_Event e;
+        devices.BeginFrame(1280, 720, 1);
+        while (SDL_PollEvent(&e)) devices.Handle(e);  // the device-added event opens the pad
+
+        engine::Rumble::Hit();
+        engine::Rumble::KnockDown();
+        devices.Rumble(w.engine().haptics().TakeRequests());
+        ASSERT_EQ(counter.levels.size(), 2u);
+        EXPECT_LT(counter.levels[0], counter.levels[1]);  // the knock-down is the stronger
+
+        w.engine().controls().rumble = false;
+        engine::Rumble::Hit();
+        devices.Rumble(w.engine().haptics().TakeRequests());
+        EXPECT_EQ(counter.levels.size(), 2u);
+    }
+    SDL_JoystickDetachVirtual(index);
+    SDL_Quit();
 }
 
 }  // namespace

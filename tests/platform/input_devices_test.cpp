@@ -157,4 +157,33 @@ TEST_F(Devices, TouchesOffTheUiShowTheControlsAndPressVirtualButtons) {
     EXPECT_NE(rec.find("1 axis 1 0\n"), std::string::npos) << rec;
 }
 
+TEST_F(Devices, RemappedKeysReachTheGameAsTheirActionsKeysAndAreRecordedSo) {
+    auto& in = w.engine().input();
+    auto& controls = w.engine().controls();
+    ASSERT_TRUE(controls.RemapKey(engine::Action::Punch, "u"));
+    ASSERT_TRUE(controls.RemapKey(engine::Action::Right, "p"));
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::strcpy(typed.text.text, "u");
+    Frame({Key(SDL_KEYDOWN, SDLK_u), typed});
+    EXPECT_TRUE(in.GetKeyDown("j"));
+    EXPECT_FALSE(in.GetKey("u"));
+    EXPECT_EQ(in.inputString(), "j");
+    // The unbound J is swallowed, key and text; the arrow still moves, and so does P.
+    std::strcpy(typed.text.text, "j");
+    Frame({Key(SDL_KEYUP, SDLK_u), Key(SDL_KEYDOWN, SDLK_j), typed, Key(SDL_KEYDOWN, SDLK_p)});
+    EXPECT_FALSE(in.GetKeyDown("j"));
+    EXPECT_EQ(in.inputString(), "");
+    EXPECT_EQ(in.GetAxisRaw("MHorizontal"), 1.f);
+    Frame({Key(SDL_KEYUP, SDLK_p), Key(SDL_KEYUP, SDLK_j)});
+    EXPECT_EQ(in.GetAxisRaw("MHorizontal"), 0.f);
+    // A panel waiting for a key gets the physical one and no text.
+    controls.listening = true;
+    std::strcpy(typed.text.text, "u");
+    Frame({Key(SDL_KEYDOWN, SDLK_u), typed});
+    EXPECT_TRUE(in.GetKeyDown("u"));
+    EXPECT_EQ(in.inputString(), "");
+    EXPECT_EQ(Recorded(), "1 keydown j\n1 text j\n2 keyup j\n2 keydown d\n2 axis 1 0\n3 keyup d\n3 axis 0 0\n4 keydown u\n");
+}
+
 }  // namespace
