@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/store.h"
 
@@ -70,11 +71,7 @@ std::optional<Action> ActionNamed(std::string_view name) {
     return std::nullopt;
 }
 
-bool IsKeyName(std::string_view key) {
-    if (key.size() == 1) return std::islower(static_cast<unsigned char>(key[0])) || std::isdigit(static_cast<unsigned char>(key[0]));
-    static const char* const named[] = {"up", "down", "left", "right", "space", "escape", "return", "f11"};
-    return std::find(std::begin(named), std::end(named), key) != std::end(named);
-}
+bool IsKeyboardKeyName(std::string_view key) { return IsKeyName(key) && key.substr(0, 9) != "joystick "; }
 
 const std::vector<std::string>& PadButtonNames() {
     static const std::vector<std::string> names{"a", "b", "x", "y", "leftshoulder", "rightshoulder", "leftstick", "rightstick"};
@@ -97,7 +94,7 @@ void Controls::ResetDefaults() {
 bool Controls::IsDefault() const { return keys_ == DefaultKeys() && pads_ == DefaultPads() && rumble; }
 
 bool Controls::RemapKey(Action action, std::string_view key) {
-    if (!IsKeyName(key) || Reserved(key)) return false;
+    if (!IsKeyboardKeyName(key) || Reserved(key)) return false;
     auto& mine = keys_[Index(action)];
     const std::string replaced = mine.front();
     if (replaced == key) return true;
@@ -137,7 +134,7 @@ std::string Controls::TranslateText(std::string_view text) const {
     if (text.size() != 1) return std::string(text);
     const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
     const std::string key(1, lower);
-    if (!IsKeyName(key)) return std::string(text);
+    if (!IsKeyboardKeyName(key)) return std::string(text);
     std::string game = Translate(key);
     if (game == key) return std::string(text);  // unchanged, case and all
     return game.size() == 1 ? game : std::string();
@@ -162,7 +159,7 @@ void Controls::Load(const KeyValueStore& store) {
         const std::string keyName = std::string("control_key_") + info.name;
         if (store.HasKey(keyName)) {
             std::vector<std::string> keys = SplitKeys(store.GetString(keyName));
-            bool good = !keys.empty() && std::all_of(keys.begin(), keys.end(), [](const std::string& k) { return IsKeyName(k) && !Reserved(k); });
+            bool good = !keys.empty() && std::all_of(keys.begin(), keys.end(), [](const std::string& k) { return IsKeyboardKeyName(k) && !Reserved(k); });
             if (good) keys_[a] = std::move(keys);
             else Log::Warning("controls: \"" + keyName + "\" names keys the game does not know (\"" + store.GetString(keyName) + "\"); its default stays");
         }

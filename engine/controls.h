@@ -34,9 +34,9 @@ const std::array<ActionInfo, kActionCount>& Actions();
 const ActionInfo& InfoOf(Action action);
 std::optional<Action> ActionNamed(std::string_view name);
 
-// The keys the engine knows by name ("a".."z", "0".."9", "up", ..., "return"), and the gamepad
-// buttons an action may take.
-bool IsKeyName(std::string_view key);
+// The keyboard keys the engine knows by name ("a".."z", "0".."9", "up", ..., "return"), and the
+// gamepad buttons an action may take.
+bool IsKeyboardKeyName(std::string_view key);
 bool IsPadButtonName(std::string_view button);
 const std::vector<std::string>& PadButtonNames();
 
