@@ -25,11 +25,10 @@ int RunHeadless(const Options& options) {
         ApplyScript(s, frame);
         e.Frame();
         const bool last = frame == limit || e.quitRequested();
-        TraceAfterFrame(s, options, frame, last);
+        if (!TraceAfterFrame(s, options, frame, last)) break;
         if (e.quitRequested()) break;
     }
-    s.trace.Close();
-    return 0;
+    return FinishTrace(s, 0);
 }
 
 }  // namespace app

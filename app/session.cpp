@@ -48,8 +48,15 @@ void ApplyScript(Session& s, uint64_t frame) {
     if (s.hasScript) s.script.Apply(*s.engine, frame);
 }
 
-void TraceAfterFrame(Session& s, const Options& options, uint64_t frame, bool last) {
-    if (s.trace.IsOpen() && (last || frame % static_cast<uint64_t>(options.traceEvery) == 0)) s.trace.Write(*s.engine, frame);
+bool TraceAfterFrame(Session& s, const Options& options, uint64_t frame, bool last) {
+    if (s.trace.IsOpen() && (last || frame % static_cast<uint64_t>(options.traceEvery) == 0)) return s.trace.Write(*s.engine, frame);
+    return s.trace.error().empty();
+}
+
+int FinishTrace(Session& s, int code) {
+    if (s.trace.Close()) return code;
+    std::fprintf(stderr, "comboheart: %s\n", engine::Printable(s.trace.error()).c_str());
+    return kOutputError;
 }
 
 }  // namespace app

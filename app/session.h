@@ -25,6 +25,13 @@ int OpenSession(const Options& options, uint64_t seed, const std::string& savePa
 // One frame as both runners do it: this frame's script input (after the devices, if any),
 // then, after the frame ran, its trace line when it is due.
 void ApplyScript(Session& session, uint64_t frame);
-void TraceAfterFrame(Session& session, const Options& options, uint64_t frame, bool last);
+// False once the trace could not be written: the run should stop and end with FinishTrace.
+bool TraceAfterFrame(Session& session, const Options& options, uint64_t frame, bool last);
+// Closes the trace. Returns the run's exit code: `code`, or 1 after one line on stderr when a
+// trace line could not be written.
+int FinishTrace(Session& session, int code);
+
+// Exit code of a run that could not write what it was asked to (the trace on a full disk).
+constexpr int kOutputError = 1;
 
 }  // namespace app

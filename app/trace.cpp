@@ -109,20 +109,39 @@ bool TraceWriter::Open(const std::string& path, std::vector<std::string> select,
         error = path + ": cannot write the trace file (" + std::strerror(errno) + ")";
         return false;
     }
+    path_ = path;
+    error_.clear();
     select_ = std::move(select);
     engine::Log::SetCapture(true);
     return true;
 }
 
-void TraceWriter::Write(engine::Engine& engine, uint64_t frame) {
-    if (!out_.is_open()) return;
-    out_ << TraceLine(engine, frame, select_, engine::Log::TakeCaptured()) << '\n';
-}
-
-void TraceWriter::Close() {
-    if (!out_.is_open()) return;
+bool TraceWriter::Failed(uint64_t frame) {
+    const int why = errno;
+    error_ = path_ + ": cannot write the trace file (" + (why ? std::strerror(why) : "write failed") + ")" +
+             (frame ? ", stopped after frame " + std::to_string(frame) : std::string());
     out_.close();
     engine::Log::SetCapture(false);
+    return false;
+}
+
+bool TraceWriter::Write(engine::Engine& engine, uint64_t frame) {
+    if (!out_.is_open()) return error_.empty();
+    errno = 0;
+    out_ << TraceLine(engine, frame, select_, engine::Log::TakeCaptured()) << '\n';
+    // The stream fails when a buffer full of lines could not go to the disk.
+    return out_ ? true : Failed(frame);
+}
+
+bool TraceWriter::Close() {
+    if (!out_.is_open()) return error_.empty();
+    errno = 0;
+    out_.flush();
+    if (!out_) return Failed(0);
+    out_.close();
+    engine::Log::SetCapture(false);
+    if (!out_) return Failed(0);
+    return true;
 }
 
 }  // namespace app

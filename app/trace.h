@@ -25,13 +25,19 @@ public:
     // Starts capturing log lines; false (with `error` set) when the file cannot be written.
     bool Open(const std::string& path, std::vector<std::string> select, std::string& error);
     bool IsOpen() const { return out_.is_open(); }
-    // Writes one line for this frame, with every log line written since the last one.
-    void Write(engine::Engine& engine, uint64_t frame);
-    void Close();
+    // Writes one line for this frame, with every log line written since the last one. False
+    // once a write has failed (a full disk): then `error()` says why and the file is closed.
+    bool Write(engine::Engine& engine, uint64_t frame);
+    // False when the last of the buffered lines could not be written.
+    bool Close();
+    const std::string& error() const { return error_; }
 
 private:
+    bool Failed(uint64_t frame);
     std::ofstream out_;
+    std::string path_;
     std::vector<std::string> select_;
+    std::string error_;
 };
 
 // Whether the trace includes this object, for a selection (empty = the default set).

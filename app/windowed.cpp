@@ -28,7 +28,7 @@ uint64_t ClockSeed() {
 int RunWindow(const Options& options) {
 #if COMBOHEART_HAS_PLATFORM
     std::string why;
-    if (!platform::DisplayAvailable(why)) {
+    if (!platform::DisplayAvailable(!options.screenshot.empty(), why)) {
         std::fprintf(stderr, "comboheart: no display to open a window on (%s); without a window: %s\n", why.c_str(), kHeadlessHint);
         return 1;
     }
@@ -53,7 +53,7 @@ int RunWindow(const Options& options) {
     // The hook runs before each frame: the previous frame's trace line is written first.
     uint64_t frame = 0;
     auto hook = [&](engine::Engine& e, uint64_t) {
-        if (frame > 0) TraceAfterFrame(s, options, frame, false);
+        if (frame > 0 && !TraceAfterFrame(s, options, frame, false)) e.RequestQuit();
         ++frame;
         // The window stops after the frame in which quit was asked for: frame N is the last.
         if (options.frames && options.screenshot.empty() && frame >= static_cast<uint64_t>(*options.frames)) e.RequestQuit();
@@ -61,9 +61,8 @@ int RunWindow(const Options& options) {
     };
     const int code = platform::RunWindowed(*s.engine, window, hook, options.record.empty() ? nullptr : &recorder);
     if (frame > 0) TraceAfterFrame(s, options, frame, true);
-    s.trace.Close();
     recorder.Close();
-    return code;
+    return FinishTrace(s, code);
 #else
     std::fprintf(stderr, "comboheart: this build has no window; without a window: %s\n", kHeadlessHint);
     return 1;

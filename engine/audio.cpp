@@ -12,8 +12,22 @@ const std::vector<float>& AudioClip::Samples() const {
     return samples_;
 }
 
+namespace {
+
+template <class T>
+void KeepNewest(std::vector<T>& v) {
+    if (v.size() >= 2 * AudioSystem::kKept) v.erase(v.begin(), v.end() - static_cast<long>(AudioSystem::kKept));
+}
+
+}  // namespace
+
 void AudioSystem::Push(AudioRequest r) {
-    if (r.kind != AudioRequest::Kind::Stop && r.clip) history_.push_back(r.clip->name);
+    if (r.kind != AudioRequest::Kind::Stop && r.clip) {
+        KeepNewest(history_);
+        history_.push_back(r.clip->name);
+    }
+    // Nobody takes requests in a headless run; a window takes them every frame.
+    KeepNewest(pending_);
     pending_.push_back(std::move(r));
 }
 

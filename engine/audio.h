@@ -56,11 +56,16 @@ private:
 };
 
 // What was asked to play, for the mixer (TakeRequests each frame) and for tests (history).
+// Both are bounded, so a long run with nothing draining them (headless) stays small: past
+// twice the bound the oldest half goes.
 class AudioSystem {
 public:
+    // The newest this many are always kept, of the history and of the requests not yet taken.
+    static constexpr size_t kKept = 512;
+
     void Push(AudioRequest r);
     std::vector<AudioRequest> TakeRequests();
-    // Every one-shot and play since the last ClearHistory: clip names in order.
+    // The one-shots and plays since the last ClearHistory (at least the last kKept): clip names in order.
     const std::vector<std::string>& History() const { return history_; }
     void ClearHistory() { history_.clear(); }
 

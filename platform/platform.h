@@ -20,8 +20,10 @@ struct WindowOptions {
 // Called before each frame, after the devices filled the input (a replay overrides it here).
 using FrameHook = std::function<void(engine::Engine&, uint64_t frame)>;
 
-// True when a window can be opened here; otherwise `why` says what is missing.
-bool DisplayAvailable(std::string& why);
+// True when a window can be opened on a display that answers, or when SDL_VIDEODRIVER names a
+// driver; for a screenshot, also when there is none (then it renders offscreen). Otherwise
+// `why` says what is missing.
+bool DisplayAvailable(bool screenshot, std::string& why);
 
 // Runs the engine in a window until the game quits or the window closes.
 // `recorder`, when given, receives every input the devices produce (for --record).

@@ -46,18 +46,40 @@ private:
 
 }  // namespace
 
-bool DisplayAvailable(std::string& why) {
+bool DisplayAvailable(bool screenshot, std::string& why) {
+    // A driver asked for by name is used as it is (offscreen included); SDL reports its failure.
+    if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && *asked) return true;
 #if defined(__linux__) && !defined(__ANDROID__)
-    if (EnvIs("SDL_VIDEODRIVER", "offscreen")) return true;
     const char* x = std::getenv("DISPLAY");
     const char* wl = std::getenv("WAYLAND_DISPLAY");
-    if ((!x || !*x) && (!wl || !*wl)) {
-        why = "neither DISPLAY nor WAYLAND_DISPLAY is set; SDL_VIDEODRIVER=offscreen renders without one";
-        return false;
-    }
+    const bool named = (x && *x) || (wl && *wl);
+#else
+    const bool named = true;
 #endif
-    (void)why;
-    return true;
+    // Whether the variables are set says nothing about a server behind them: try one. SDL falls
+    // back to its offscreen driver when no display answers, which would be a window no one sees.
+    std::string driver;
+    if (named && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (driver != "offscreen" && driver != "dummy") return true;
+    }
+    const std::string sdlError = SDL_GetError();
+    if (screenshot) {
+        // A screenshot needs no one to look at the window.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        return true;
+    }
+    if (!named) {
+        why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    } else {
+        why = "cannot reach the display";
+        if (x && *x) why += std::string(" DISPLAY=") + x;
+        if (wl && *wl) why += std::string(" WAYLAND_DISPLAY=") + wl;
+        if (driver.empty() && !sdlError.empty()) why += ": " + sdlError;
+    }
+    why += "; SDL_VIDEODRIVER=offscreen renders without one";
+    return false;
 }
 
 int RunWindowed(engine::Engine& engine, const WindowOptions& options, FrameHook beforeFrame, engine::InputRecorder* recorder) {

@@ -1,6 +1,7 @@
 // The trace: what a headless run writes, and which objects and fields it shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -78,6 +79,33 @@ TEST(TraceFile, TheSameInputAndSeedGiveTheSameTrace) {
 }
 
 // A click in the input file reaches the game; a click on nothing is a warning in that frame's log.
+// A full disk (/dev/full) fails the trace's writes: one line says so and the run exits with 1,
+// whether the first failure comes mid-run, at the last flush, or in the window.
+TEST(TraceFile, ATraceThatCannotBeWrittenIsReportedAndFailsTheRun) {
+    ScratchDir dir;
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> env;
+    };
+    const Case cases[] = {
+        {{"--headless", "--frames", "600"}, {}},
+        {{"--headless", "--frames", "1"}, {}},
+        {{"--frames", "30", "--save", dir / "w.db"}, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--trace", "/dev/full"});
+        SCOPED_TRACE(args[0] + " " + args[1] + " " + args[2]);
+        Result r = RunGame(args, c.env);
+        if (r.err.find("this build has no window") != std::string::npos) continue;
+        EXPECT_EQ(r.code, 1) << r.err;
+        auto lines = r.ErrLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines.back().find("/dev/full: cannot write the trace file (No space left on device)"), std::string::npos) << r.err;
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("trace") != std::string::npos; }), 1) << r.err;
+    }
+}
+
 TEST(TraceFile, ClicksInTheInputFileReachTheGame) {
     ScratchDir dir;
     const std::string input = dir.Write("in.txt", "3 click No Such Button\n5 click ButtonResume\n");

@@ -132,16 +132,30 @@ TEST(Screens, NoDisplayIsReportedInsteadOfFailingLater) {
     const std::string saved = oldDriver ? oldDriver : "";
     const char* oldDisplay = std::getenv("DISPLAY");
     const std::string savedDisplay = oldDisplay ? oldDisplay : "";
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("DISPLAY");
+    struct Case {
+        const char* display;  // nullptr: unset
+        const char* driver;
+        bool available;
+        const char* why;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, false, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        // Set, but no server there: SDL would quietly take its offscreen driver.
+        {":77", nullptr, false, "cannot reach the display DISPLAY=:77"},
+        {nullptr, "offscreen", true, ""},
+        {":77", "offscreen", true, ""},
+    };
     unsetenv("WAYLAND_DISPLAY");
-    std::string why;
-    EXPECT_FALSE(platform::DisplayAvailable(why));
-    EXPECT_NE(why.find("DISPLAY"), std::string::npos);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    EXPECT_TRUE(platform::DisplayAvailable(why));
-    if (!saved.empty()) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    if (!savedDisplay.empty()) setenv("DISPLAY", savedDisplay.c_str(), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.display ? c.display : "(no DISPLAY)") + " " + (c.driver ? c.driver : "(no driver)"));
+        c.display ? setenv("DISPLAY", c.display, 1) : unsetenv("DISPLAY");
+        c.driver ? setenv("SDL_VIDEODRIVER", c.driver, 1) : unsetenv("SDL_VIDEODRIVER");
+        std::string why;
+        EXPECT_EQ(platform::DisplayAvailable(false, why), c.available) << why;
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    }
+    saved.empty() ? unsetenv("SDL_VIDEODRIVER") : setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    savedDisplay.empty() ? unsetenv("DISPLAY") : setenv("DISPLAY", savedDisplay.c_str(), 1);
 }
 
 }  // namespace
