@@ -83,6 +83,7 @@ GameObject* Engine::CopyTree(const GameObject& src, GameObject* parent, bool asT
     for (auto& c : src.components_) {
         auto copy = c->Clone();
         copy->owner_ = g;
+        copy->callbacks_ = c->callbacks_;
         Component& ref = *copy;
         g->components_.push_back(std::move(copy));
         if (!asTemplate) OnComponentAdded(ref);
@@ -229,6 +230,7 @@ void Engine::DestroyNow(GameObject* g) {
         o->destroyAt_ = -2;  // gone: never destroyed twice
         liveDirty_ = true;
     }
+    ForgetListedComponents();
     // Free children before parents; each owns nothing else.
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         GameObject* o = *it;
@@ -340,17 +342,35 @@ void Engine::DoSceneLoad(const SceneEntry& entry) {
 
 // Frames ----------------------------------------------------------------------
 
-template <class F>
-void Engine::ForEachActiveComponent(F&& f) {
-    const size_t n = live_.size();
-    for (size_t i = 0; i < n && i < live_.size(); ++i) {
-        GameObject* g = live_[i];
-        if (!g->activeInHierarchy()) continue;
-        for (size_t k = 0; k < g->components_.size(); ++k) {
-            Component* c = g->components_[k].get();
-            if (c->enabled && c->awoken_ && c->started_) f(*c);
-            if (!g->activeInHierarchy()) break;
+void Engine::ForgetListedComponents() {
+    listsDirty_ = true;
+    ++listGeneration_;
+}
+
+void Engine::RebuildCallbackLists() {
+    listsDirty_ = false;
+    for (auto& list : listed_) list.clear();
+    for (GameObject* g : live_)
+        for (auto& c : g->components_) {
+            if (!c->started_) continue;
+            for (int k = 0; k < kListedCallbacks; ++k)
+                if (c->callbacks_ & (1u << k)) listed_[k].push_back(c.get());
         }
+}
+
+// Started components of active objects in creation order (object, then its component list), as a
+// walk over every object would meet them, but only those whose class overrides the callback.
+template <class F>
+void Engine::ForEachListed(Component::Callback which, F&& f) {
+    if (listsDirty_) RebuildCallbackLists();
+    int k = 0;
+    while ((1u << k) != which) ++k;
+    const std::vector<Component*>& list = listed_[k];
+    const uint64_t generation = listGeneration_;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c->enabled && c->owner_->activeInHierarchy()) f(*c);
+        if (listGeneration_ != generation) break;  // something was destroyed mid-pass (a scene loaded now)
     }
 }
 
@@ -360,6 +380,7 @@ void Engine::StartPending() {
         Component* c = startPending_[i].get();
         if (!c || c->started_ || !c->enabled || !c->owner_->activeInHierarchy()) continue;
         c->started_ = true;
+        listsDirty_ = true;
         c->Start();
         FlushAwake();
     }
@@ -376,7 +397,7 @@ void Engine::RunFixedStep() {
     clock_.inFixedStep = true;
     clock_.fixedTime += Clock::kFixedStep;
     ++clock_.fixedStepCount;
-    ForEachActiveComponent([](Component& c) { c.FixedUpdate(); });
+    ForEachListed(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     FlushAwake();
     physics_.Step(*this, static_cast<float>(Clock::kFixedStep));
     routines_.ResumeFixedStep(clock_.fixedStepCount);
@@ -403,7 +424,7 @@ void Engine::Frame() {
     if (clock_.accumulator < 1e-9) clock_.accumulator = std::max(0.0, clock_.accumulator);
 
     StartPending();
-    ForEachActiveComponent([](Component& c) { c.Update(); });
+    ForEachListed(Component::kUpdate, [](Component& c) { c.Update(); });
     FlushAwake();
     routines_.ResumeFrame(clock_.time, clock_.frameCount);
     FlushAwake();
@@ -419,7 +440,7 @@ void Engine::Frame() {
     }
     // Animators that woke during this step stay for the next frame.
     animators_.erase(animators_.begin() + kept, animators_.begin() + animatorCount);
-    ForEachActiveComponent([](Component& c) { c.LateUpdate(); });
+    ForEachListed(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
     FlushAwake();
     EndOfFrame();
     g_current = saved;
@@ -435,6 +456,7 @@ void Engine::EndOfFrame() {
         if (c->enabledSeen_) { c->enabledSeen_ = false; c->OnDisable(); }
         if (c->awoken_) c->OnDestroy();
         auto& v = g->components_;
+        ForgetListedComponents();
         v.erase(std::remove_if(v.begin(), v.end(), [&](auto& p) { return p.get() == c; }), v.end());
     }
     componentDestroyPending_.clear();

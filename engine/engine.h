@@ -176,7 +176,9 @@ private:
     void StartPending();
     void EndOfFrame();
     void DoSceneLoad(const SceneEntry& entry);
-    template <class F> void ForEachActiveComponent(F&& f);
+    template <class F> void ForEachListed(Component::Callback which, F&& f);
+    void RebuildCallbackLists();
+    void ForgetListedComponents();  // a component or object is going: lists are rebuilt before use
 
     Clock clock_;
     InputState input_;
@@ -198,6 +200,11 @@ private:
     std::vector<Component*> awakePending_;
     std::vector<Ref<Animator>> animators_;
     std::vector<Ref<Component>> startPending_;  // woken, Start not yet called  // advanced in step 5, in the order they woke
+    // Started components per callback their class overrides (fixed update, update, late update).
+    static constexpr int kListedCallbacks = 3;
+    std::vector<Component*> listed_[kListedCallbacks];
+    bool listsDirty_ = true;
+    uint64_t listGeneration_ = 0;
     uint64_t nextOrder_ = 1;
     int buildDepth_ = 0;
     bool liveDirty_ = false;

@@ -228,6 +228,7 @@ bool GameObject::isPersistent() const {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
+    c->callbacks_ = c->Callbacks();
     Component& ref = *c;
     components_.push_back(std::move(c));
     if (world_ && !isTemplate_) world_->OnComponentAdded(ref);

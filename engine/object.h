@@ -4,9 +4,12 @@
 //   GameObject  name, tag, active flag, transform, components, parent and children
 //   Transform   local position / Euler rotation (degrees) / scale; world values through parents
 //   Component   behaviour attached to one object; lifecycle called by the engine
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -226,14 +229,37 @@ public:
 
     bool started() const { return started_; }
 
+    // Which of the per-frame and contact callbacks this class overrides, so the engine visits
+    // only components that do something there. Unknown classes say all of them.
+    enum Callback : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kTriggers = 8, kAllCallbacks = 15 };
+    virtual uint8_t Callbacks() const { return kAllCallbacks; }
+    bool Hears(Callback c) const { return (callbacks_ & c) != 0; }
+
 private:
     friend class GameObject;
     friend class Engine;
+    uint8_t callbacks_ = kAllCallbacks;  // Callbacks(), read once when attached
     GameObject* owner_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledSeen_ = false;  // OnEnable delivered and OnDisable not yet
 };
+
+// The callbacks T overrides anywhere below Component (a member pointer of Component's own type
+// means T inherited Component's empty one).
+template <class T>
+constexpr uint8_t CallbacksOf() {
+    using Step = void (Component::*)();
+    using Contact = void (Component::*)(Collider&, Collider&);
+    uint8_t m = 0;
+    if (!std::is_same_v<decltype(&T::FixedUpdate), Step>) m |= Component::kFixedUpdate;
+    if (!std::is_same_v<decltype(&T::Update), Step>) m |= Component::kUpdate;
+    if (!std::is_same_v<decltype(&T::LateUpdate), Step>) m |= Component::kLateUpdate;
+    if (!std::is_same_v<decltype(&T::OnTriggerEnter), Contact> || !std::is_same_v<decltype(&T::OnTriggerStay), Contact> ||
+        !std::is_same_v<decltype(&T::OnTriggerExit), Contact>)
+        m |= Component::kTriggers;
+    return m;
+}
 
 // CRTP helper: gives a component its Clone and TypeName.
 //   class Player : public Behaviour<Player> { static constexpr const char* kTypeName = "Player"; ... };
@@ -242,6 +268,8 @@ class Behaviour : public Component {
 public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
     const char* TypeName() const override { return T::kTypeName; }
+    // A class derived from T may override more than T does: it gets every callback.
+    uint8_t Callbacks() const override { return typeid(*this) == typeid(T) ? CallbacksOf<T>() : uint8_t{kAllCallbacks}; }
 };
 
 }  // namespace engine

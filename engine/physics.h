@@ -43,6 +43,7 @@ public:
     virtual Aabb WorldBounds() const = 0;
     bool Overlaps(const Collider& other) const;
     void Awake() override;  // joins its engine's physics
+    uint8_t Callbacks() const override { return 0; }
 
 protected:
     friend class Physics;

@@ -73,6 +73,7 @@ class Graphic : public Component {
 public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
+    uint8_t Callbacks() const override { return 0; }  // drawn and clicked, never stepped
 };
 
 class Image : public Graphic {

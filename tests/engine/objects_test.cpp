@@ -365,3 +365,69 @@ TEST(Objects, ReparentingUnderAnInactiveParentDeactivatesTheSubtree) {
 }
 
 }  // namespace
+
+namespace {
+
+// A base class with no per-frame work and a subclass that adds it without deriving Behaviour again.
+class Quiet : public Behaviour<Quiet> {
+public:
+    static constexpr const char* kTypeName = "Quiet";
+    std::vector<std::string>* calls = nullptr;
+    std::string label;
+};
+class Chatty : public Quiet {
+public:
+    Component* silence = nullptr;  // switched off from this Update, before its turn
+    void Update() override {
+        if (calls) calls->push_back(label);
+        if (silence) silence->enabled = false;
+    }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Chatty>(*this); }
+};
+
+Chatty* AddChatty(GameObject* g, std::vector<std::string>& calls, std::string label) {
+    auto* c = g->AddComponent<Chatty>();
+    c->calls = &calls;
+    c->label = std::move(label);
+    return c;
+}
+
+}  // namespace
+
+// Only components that override a callback are visited, but in the order of a walk over every
+// object: creation order, then each object's component list, whenever each one started.
+TEST(Objects, UpdatesFollowCreationOrderWhateverOrderComponentsStartedIn) {
+    std::vector<std::string> calls;
+    World w = Bare();
+    GameObject* a = w.Create("a");
+    GameObject* b = w.Create("b");
+    GameObject* c = w.Create("c");
+    a->AddComponent<Quiet>();
+    AddChatty(a, calls, "a1");
+    AddChatty(b, calls, "b");
+    AddChatty(c, calls, "c");
+    w.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b", "c"})) << "a subclass's Update must be called";
+
+    calls.clear();
+    AddChatty(a, calls, "a2");  // starts after the others, runs before b and c
+    Destroy(b);
+    w.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "b", "c"})) << "b goes at the end of the frame";
+    calls.clear();
+    w.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "c"}));
+
+    calls.clear();
+    a->GetComponents<Chatty>()[0]->silence = c->GetComponent<Chatty>();
+    w.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2"})) << "disabled during the pass, before its turn";
+    calls.clear();
+    c->GetComponent<Chatty>()->enabled = true;
+    a->GetComponents<Chatty>()[0]->silence = nullptr;
+    c->SetActive(false);
+    w.Step();
+    c->SetActive(true);
+    w.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "a1", "a2", "c"}));
+}
