@@ -108,7 +108,7 @@ void ComboManager::ProcessRun(std::string_view input, const Direction& direction
         ++runReadyL;
         StartRoutine(InputRunTime());
     }
-    if (runReadyL == 2) {
+    if (runReadyL == RUN_TAPS) {
         runReadyL = 0;
         comboState = STATE::RUN;
         playerState = STATE::RUN;
@@ -118,7 +118,7 @@ void ComboManager::ProcessRun(std::string_view input, const Direction& direction
         ++runReadyR;
         StartRoutine(InputRunTime());
     }
-    if (runReadyR == 2) {
+    if (runReadyR == RUN_TAPS) {
         runReadyR = 0;
         comboState = STATE::RUN;
         playerState = STATE::RUN;

@@ -27,6 +27,9 @@ public:
 
 using CommandList = std::vector<std::unique_ptr<Command>>;
 
+// Taps of forward that start a run.
+inline constexpr int RUN_TAPS = 2;
+
 // The player's 18 commands in table order (the shop's demonstrator uses the same table).
 CommandList PlayerCommandTable();
 
