@@ -25,6 +25,7 @@ struct Face {
     bool angry = true;
     bool beard = false;
     bool glasses = false;
+    bool boss = false;  // a stage boss: gold frame, a red glow behind the head, a crown badge
 };
 
 Color C(int r, int g, int b, int a = 255) { return Color::Rgb255(r, g, b, a); }
@@ -201,13 +202,26 @@ void Headgear(Canvas& c, const Face& f) {
     }
 }
 
+void CrownBadge(Canvas& c) {
+    const Color gold = C(250, 200, 60), dark = C(150, 100, 20);
+    c.Circle({0.17f, 0.17f}, 0.12f, dark);
+    c.Circle({0.17f, 0.17f}, 0.1f, C(120, 20, 30));
+    c.Polygon({{0.09f, 0.22f}, {0.09f, 0.12f}, {0.13f, 0.17f}, {0.17f, 0.1f}, {0.21f, 0.17f}, {0.25f, 0.12f}, {0.25f, 0.22f}}, gold);
+}
+
 std::shared_ptr<const engine::Sprite> Paint(const Face& f) {
     Canvas c(96, 96);
-    c.RoundRect({0, 0}, {1, 1}, 0.12f, Dim(f.card, 0.6f));
+    c.RoundRect({0, 0}, {1, 1}, 0.12f, f.boss ? C(236, 184, 60) : Dim(f.card, 0.6f));
     c.RoundRect({0.04f, 0.04f}, {0.96f, 0.96f}, 0.1f, f.card);
+    if (f.boss) {
+        // The card darkens downwards and glows red behind the head: this one is trouble.
+        c.RoundRect({0.04f, 0.6f}, {0.96f, 0.96f}, 0.1f, Dim(f.card, 0.55f));
+        c.Circle({0.5f, 0.48f}, 0.4f, C(230, 40, 40, 90));
+    }
     c.Ellipse({0.5f, 0.2f}, {0.45f, 0.2f}, C(255, 255, 255, 40));
     Special(c, f);
     Headgear(c, f);
+    if (f.boss) CrownBadge(c);
     return c.Done(f.path);
 }
 
@@ -255,8 +269,23 @@ const std::vector<std::pair<std::string, std::shared_ptr<const engine::Sprite>>>
             {"Images/Portrait/Zombie", K::Zombie, C(70, 90, 70), C(70, 70, 90), C(150, 180, 130), C(60, 60, 40), H::Short},
             {"Images/f024", K::Person, C(255, 220, 150), C(246, 246, 250), fair, C(200, 120, 60), H::Bob, G::Bow, C(240, 80, 100), false},
         };
+        // The stage bosses talk with a portrait of their own: "Images/Portrait/Boss/" + kind.
+        const Face bosses[] = {
+            {"Images/Portrait/Boss/TeacherMan", K::Person, C(170, 150, 110), C(60, 60, 72), fair, grey, H::Short, G::None, {}, true, true, true, true},
+            {"Images/Portrait/Boss/SchoolGirl", K::Person, C(230, 90, 130), C(200, 40, 50), tan, C(240, 120, 180), H::Twin, G::Bow, C(30, 30, 30), true, false, false, true},
+            {"Images/Portrait/Boss/MonsterSlug", K::Slug, C(90, 60, 110), {}, C(150, 220, 80), {}, H::None, G::None, {}, true, false, false, true},
+            {"Images/Portrait/Boss/Captain", K::Person, C(40, 70, 130), C(20, 26, 60), tan, C(220, 220, 226), H::Short, G::Cap, C(250, 250, 250), true, true, false, true},
+            {"Images/Portrait/Boss/ElfBow", K::Person, C(60, 120, 70), C(30, 80, 40), fair, C(240, 236, 200), H::Long, G::Horns, C(140, 200, 120), true, false, false, true},
+            {"Images/Portrait/Boss/WitchDoctor", K::Person, C(70, 40, 70), C(100, 40, 30), brown, black, H::None, G::Mask, C(200, 60, 40), true, false, false, true},
+            {"Images/Portrait/Boss/SkeletonBlade", K::Skeleton, C(90, 20, 30), C(40, 30, 36), C(236, 230, 210), {}, H::None, G::None, {}, true, false, false, true},
+            {"Images/Portrait/Boss/Mage", K::Person, C(50, 30, 110), C(40, 20, 90), pale, C(236, 236, 250), H::Long, G::WizardHat, C(40, 20, 100), true, true, false, true},
+            {"Images/Portrait/Boss/Soldier", K::Person, C(80, 90, 50), C(60, 70, 40), tan, black, H::Short, G::Helmet, C(70, 80, 50), true, true, false, true},
+            {"Images/Portrait/Boss/Samurai", K::Person, C(120, 20, 24), C(40, 20, 20), fair, black, H::Short, G::Kabuto, C(20, 20, 26), true, true, false, true},
+            {"Images/Portrait/Boss/RobotBrax", K::Robot, C(60, 40, 50), C(90, 30, 30), C(200, 204, 214), {}, H::None, G::None, C(255, 40, 30), true, false, false, true},
+        };
         std::vector<std::pair<std::string, std::shared_ptr<const engine::Sprite>>> out;
         for (const Face& f : faces) out.emplace_back(f.path, Paint(f));
+        for (const Face& f : bosses) out.emplace_back(f.path, Paint(f));
         return out;
     }();
     return portraits;

@@ -1,6 +1,6 @@
 #pragma once
-// Portrait images by resource path ("Images/Portrait/..." for the enemy kinds, "Images/f024" for
-// the friend), painted once.
+// Portrait images by resource path ("Images/Portrait/..." for the enemy kinds, "Images/Portrait/Boss/..."
+// for the stage bosses' talks, "Images/f024" for the friend), painted once.
 #include <memory>
 #include <string>
 #include <utility>

@@ -23,6 +23,12 @@ const char* BossName(BOSS b) {
     return i >= 0 && i < 15 ? names[i] : "STAGE1";
 }
 
+// A boss talks with its own portrait: "TeacherMan_Boss" shows "Images/Portrait/Boss/TeacherMan".
+std::string BossPortrait(int slot) {
+    std::string_view name = STAGE_BOSS_NAME[slot];
+    return "Images/Portrait/Boss/" + std::string(name.substr(0, name.rfind("_Boss")));
+}
+
 }  // namespace
 
 void Npc::Start() {
@@ -111,7 +117,6 @@ void Npc::TalkToNpc(const std::string& imagePath, const std::vector<std::string>
                     const TalkEndEvent& endTalk) {
     SetPlayerTalking(true);
     CreateTalkPanel();
-    // The bosses name no portrait: the panel keeps its own.
     if (talkImage && !imagePath.empty())
         if (auto sprite = Resources::LoadSprite(imagePath)) talkImage->sprite = sprite;
 
@@ -220,11 +225,21 @@ void Npc::SwitchEnemyAi(bool on) {
     if (ai) ai->enabled = on;
 }
 
+void Npc::FacePlayer() {
+    if (!player)
+        if (Player* p = FindObjectOfType<Player>()) player = &p->gameObject();
+    if (!player) return;
+    // The boss's fighting (which turns it) is off while it talks: turn it to her here.
+    Transform& me = transform();
+    me.SetEulerAngles({0.f, player->transform().position().x < me.position().x ? 270.f : 90.f, 0.f});
+}
+
 void Npc::BossMeet(int slot) {
     if (slot < 0 || slot >= MADE_SLOTS) return;
     if (gameObject().name != std::string(STAGE_BOSS_NAME[slot]) + "(Clone)") return;
+    FacePlayer();
     Ref<Npc> self(this);
-    TalkToNpc("", Talk::BossMeet(slot), false, [self] {
+    TalkToNpc(BossPortrait(slot), Talk::BossMeet(slot), false, [self] {
         Npc* n = self.get();
         if (!n) return;
         n->isBossTalked = true;
@@ -241,8 +256,9 @@ void Npc::BossClear(int slot) {
     isClearBoss = true;
     enabled = true;
     SwitchEnemyAi(false);
+    FacePlayer();
     Ref<Npc> self(this);
-    TalkToNpc("", Talk::BossClear(slot), false, [self] {
+    TalkToNpc(BossPortrait(slot), Talk::BossClear(slot), false, [self] {
         Npc* n = self.get();
         if (!n) return;
         n->isClearBoss = false;

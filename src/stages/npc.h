@@ -92,6 +92,7 @@ private:
     void FriendLeaves();
     // The EnemyAi of this character's hierarchy (own object, below it, or above it).
     void SwitchEnemyAi(bool on);
+    void FacePlayer();
 };
 
 }  // namespace game

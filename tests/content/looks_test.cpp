@@ -308,6 +308,9 @@ TEST(Sprites, TheImagesTheScreensLoadAreRegisteredAndPainted) {
                              "SchoolGirl_1", "SchoolGirl_2", "SchoolGirl_3", "SchoolGirl_4", "Skeleton", "SkeletonBlade",
                              "Soldier", "TeacherMan", "Warrior", "WitchDoctor", "Zombie"})
         paths.push_back(std::string("Images/Portrait/") + kind);
+    for (const char* boss : {"TeacherMan", "SchoolGirl", "MonsterSlug", "Captain", "ElfBow", "WitchDoctor", "SkeletonBlade",
+                             "Mage", "Soldier", "Samurai", "RobotBrax"})
+        paths.push_back(std::string("Images/Portrait/Boss/") + boss);
     std::set<std::vector<uint8_t>> distinct;
     for (const auto& path : paths) {
         SCOPED_TRACE(path);

@@ -123,6 +123,69 @@ TEST(BossTalk, MeetingStartsTheFightAndClearingLoadsTheNextStage) {
     EXPECT_EQ(s.w->activeSceneName(), "Stage 2");
 }
 
+// Every boss talks with a portrait of its own (not the blank panel, not the friend's) and turns
+// to the heroine for its meeting and its clearing talk, while its fighting is still switched off.
+struct BossLook {
+    const char* scene;
+    int slot, bossStep;
+    float spawnX;
+    const char* portrait;
+};
+
+class BossTalkLook : public ::testing::TestWithParam<BossLook> {};
+
+engine::Image* TalkPortrait(StageRun& s) {
+    engine::GameObject* panel = s.w.Find("TalkPanel(Clone)");
+    engine::Transform* image = panel ? panel->transform().Find("CharacterImage") : nullptr;
+    return image ? image->gameObject().GetComponent<engine::Image>() : nullptr;
+}
+
+TEST_P(BossTalkLook, ShowsItsPortraitAndFacesHer) {
+    const BossLook& c = GetParam();
+    StageRun s(c.scene);
+    s.sm->stepNumber = c.bossStep;
+    s.camera()->transform().SetPosition({c.spawnX, 5.f, -10.f});
+    Teleport(s.player(), {c.spawnX, 0.f, 4.f});
+    s.w.Step(2);
+    ASSERT_TRUE(s.sm->isBoss);
+    engine::GameObject* model = s.sm->boss->children().front();
+    ASSERT_GT(model->transform().position().x, s.playerPosition().x);  // spawned to her right
+    s.sm->subEvent.OnMeetBoss(static_cast<BOSS>(c.slot));
+    s.w.Step();
+    engine::Image* portrait = TalkPortrait(s);
+    ASSERT_NE(portrait, nullptr);
+    ASSERT_TRUE(portrait->sprite);
+    EXPECT_EQ(portrait->sprite->name, c.portrait);
+    EXPECT_EQ(model->transform().yaw(), 270.f) << "faces left, towards her";
+
+    // Through the meeting, then the boss falls with her on its other side.
+    for (int i = 0; i < 8 && s.w.Find("TalkPanel(Clone)"); ++i) s.Talk();
+    ASSERT_EQ(s.w.Find("TalkPanel(Clone)"), nullptr);
+    Teleport(s.player(), model->transform().position() + glm::vec3(1.5f, 0.f, 0.f));
+    model->GetComponent<game::EnemyAi>()->health.TakeDamage(100.f);
+    s.w.Step();
+    portrait = TalkPortrait(s);
+    ASSERT_NE(portrait, nullptr);
+    ASSERT_TRUE(portrait->sprite);
+    EXPECT_EQ(portrait->sprite->name, c.portrait);
+    EXPECT_EQ(model->transform().yaw(), 90.f) << "faces right, towards her";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllBosses, BossTalkLook,
+    ::testing::Values(BossLook{"Stage 1", 0, 8, 82.f, "Images/Portrait/Boss/TeacherMan"},
+                      BossLook{"Stage 2", 1, 11, 112.f, "Images/Portrait/Boss/SchoolGirl"},
+                      BossLook{"Stage 3", 2, 11, 112.f, "Images/Portrait/Boss/MonsterSlug"},
+                      BossLook{"Stage 4", 3, 11, 112.f, "Images/Portrait/Boss/Captain"},
+                      BossLook{"Stage 5", 4, 11, 112.f, "Images/Portrait/Boss/ElfBow"},
+                      BossLook{"Stage 6", 5, 11, 112.f, "Images/Portrait/Boss/WitchDoctor"},
+                      BossLook{"Stage 7", 6, 11, 112.f, "Images/Portrait/Boss/SkeletonBlade"},
+                      BossLook{"Stage 8", 7, 11, 112.f, "Images/Portrait/Boss/Mage"},
+                      BossLook{"Stage 9", 8, 11, 112.f, "Images/Portrait/Boss/Soldier"},
+                      BossLook{"Stage 10", 9, 11, 112.f, "Images/Portrait/Boss/Samurai"},
+                      BossLook{"Stage 11", 10, 11, 112.f, "Images/Portrait/Boss/RobotBrax"}),
+    [](const auto& info) { return "Stage" + std::to_string(info.param.slot + 1); });
+
 TEST(TalkBox, ThePlayerMustStandOrWalkInIt) {
     StageRun s;
     s.WalkTo(2.8f);
