@@ -13,5 +13,7 @@ std::shared_ptr<const engine::AnimatorController> MakeEnemyModelController();
 // "Float" (launched up and away) and "Throw" (thrown over, raising "LeftEndThrow" and
 // "RightEndThrow" as it lands).
 std::shared_ptr<const engine::AnimatorController> MakeEnemyBodyController();
+// How far the body's "Rush" has carried the enemy `seconds` after it began (world units).
+float RushCarriedAfter(float seconds);
 
 }  // namespace content::controllers

@@ -1,6 +1,10 @@
 // The enemies' templates: the body every spawned model is wrapped in, the 57 kinds' models with
 // their hurt, melee-range and long-range boxes, and the information panel above the fight.
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
+
 #include "content/templates/rect_kit.h"
 
 #include "content/content.h"
@@ -11,6 +15,7 @@
 #include "enemies/enemy_ai.h"
 #include "enemies/enemy_ai_parent.h"
 #include "enemies/enemy_kind.h"
+#include "enemies/enemy_move_table.h"
 #include "enemies/shot_box.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
@@ -28,8 +33,52 @@ Controller Load(engine::Engine& engine, std::string_view path, Controller (*make
 }
 
 // The boxes decide the fighting distances. The model faces its local +z (yaw 90° is +x), so
-// local z is along the stage and local x is depth.
-void AddParts(engine::Engine& engine, engine::GameObject* model, bool shoots) {
+// local z is along the stage and local x is depth. The heroine's hurt capsule (radius 0.35)
+// touches a box when its centre comes within 0.35 of it, so each box reaches 0.35 further.
+//
+// Her punch box reaches 0.99 along the stage and 0.6 in depth. The enemy's attack box reaches
+// about as far (1.0 and 0.65), and its melee-range box, where it decides to attack, lies inside
+// what the attack box reaches by 0.15 along the stage and 0.1 in depth: every chain it starts
+// can land, it decides only where her punch reaches it too, and she, stepping in, is in range
+// first.
+constexpr float kAttackLength = 0.65f;   // along the stage, from the model forward
+constexpr float kAttackHalfDepth = 0.3f;
+constexpr float kDecideMargin = 0.15f;   // along the stage, at the far end
+constexpr float kDecideHalfDepth = 0.2f;
+constexpr float kPhysicsStep = 0.02f;
+
+struct Span {
+    float from = 0, to = 0;  // local z
+};
+
+// Where the attack box lies, along the stage, while the kind's first moves pulse: a charging
+// move carries it forward with the body's "Rush". Both first moves (punch and kick are chosen
+// at random) must reach, so it is the part their pulses share.
+Span AttackReach(const std::string& kind) {
+    Span still{0.f, kAttackLength};
+    const game::EnemyMoveTable* table = game::FindEnemyMoveTable(kind);
+    if (!table) return still;
+    std::optional<Span> shared;
+    for (const game::EnemyMoveRow& row : table->rows) {
+        if (std::ranges::find_if(row.nodes, [](int n) { return n < 10; }) == row.nodes.end()) continue;
+        const bool charges = row.body && std::string_view(row.body) == "Rush";
+        Span covered{1e9f, -1e9f};
+        float t = 0;
+        for (float wait : row.pulses) {
+            t += wait;  // the box is on for one step; the contact is seen at the step after
+            const float carried = charges ? controllers::RushCarriedAfter(t + kPhysicsStep) : 0.f;
+            covered.from = std::min(covered.from, carried);
+            covered.to = std::max(covered.to, carried + kAttackLength);
+            t += kPhysicsStep;
+        }
+        if (row.pulses.empty()) covered = still;
+        shared = shared ? Span{std::max(shared->from, covered.from), std::min(shared->to, covered.to)} : covered;
+    }
+    if (!shared || shared->to - shared->from < kAttackLength) return still;
+    return *shared;
+}
+
+void AddParts(engine::Engine& engine, engine::GameObject* model, const std::string& kind, bool shoots) {
     engine::GameObject* hitted = engine.CreateTemplate("HittedBox", model);
     hitted->tag = "Enemy";
     auto* hurt = hitted->AddComponent<engine::CapsuleCollider>();
@@ -39,13 +88,16 @@ void AddParts(engine::Engine& engine, engine::GameObject* model, bool shoots) {
     hurt->height = 1.7f;
 
     // Melee range: the player's hurt box inside it is within reach of the attack box.
+    const Span reach = AttackReach(kind);
+    const float from = reach.from > 0.f ? reach.from + 0.05f : reach.from;
+    const float to = reach.to - kDecideMargin;
     engine::GameObject* detect = engine.CreateTemplate("DetectBox", model);
     detect->tag = "Enemy";
     detect->AddComponent<game::DetectBox>();
     auto* near = detect->AddComponent<engine::BoxCollider>();
     near->isTrigger = true;
-    near->center = {0.f, 0.9f, 0.f};
-    near->size = {0.8f, 1.6f, 1.6f};
+    near->center = {0.f, 0.9f, (from + to) / 2.f};
+    near->size = {2.f * kDecideHalfDepth, 1.6f, to - from};
 
     if (!shoots) return;
     // Long range: not tagged "Enemy", so a boss's clearing of the field leaves it to its model.
@@ -69,11 +121,11 @@ void AddEnemyModel(engine::Engine& engine, const std::string& name, const Contro
     auto* attack = model->AddComponent<engine::BoxCollider>();
     attack->isTrigger = true;
     attack->enabled = false;
-    attack->center = {0.f, 0.9f, 0.5f};
-    attack->size = {0.6f, 1.6f, 1.0f};
+    attack->center = {0.f, 0.9f, kAttackLength / 2.f};
+    attack->size = {2.f * kAttackHalfDepth, 1.6f, kAttackLength};
     if (boss) model->AddComponent<game::Npc>();
     looks::AddEnemyLook(*model, name);
-    AddParts(engine, model, game::EnemyKind::Shoots(kind));
+    AddParts(engine, model, kind, game::EnemyKind::Shoots(kind));
     engine.resources().AddTemplate("Prefabs/Enemy/Model/" + name, model);
 }
 

@@ -108,7 +108,7 @@ TEST(EnemyAiMelee, DecidesAtContactThenEveryIntervalAndTheTimerWaitsOutside) {
     probe->steps.clear();
     int base = probe->step;
 
-    e->transform().SetPosition({1.f, 0.f, 4.f});  // the heroine's hurt box is in melee range
+    e->transform().SetPosition({0.6f, 0.f, 4.f});  // the heroine's hurt box is in melee range
     s.w.StepSeconds(1.0);
     ASSERT_GE(probe->steps.size(), 2u);
     EXPECT_EQ(probe->steps[0] - base, 2);  // taken at the first step of contact, seen at the next
@@ -138,7 +138,7 @@ TEST(EnemyAiMelee, HeldEnemyTakesNoDecision) {
 
 TEST(EnemyAiShots, LongRangeBoxRestsWhileTheHeroineIsInMeleeRange) {
     EnemyAiStage s;
-    game::EnemyAi* e = s.Spawn("Killer_1_1", {1.f, 0.f, 4.f});
+    game::EnemyAi* e = s.Spawn("Killer_1_1", {0.6f, 0.f, 4.f});
     e->enemyMoveNumber = 1;
     s.w.Step(3);
     EXPECT_FALSE(e->shotBox->activeSelf());
