@@ -13,7 +13,7 @@ constexpr uint64_t kFramesWithoutInput = 600;
 
 int RunHeadless(const Options& options) {
     Session s;
-    if (int code = OpenSession(options, options.seed.value_or(1), options.save, s)) return code;
+    if (int code = OpenSession(options, 1, true, options.save, s)) return code;
 
     uint64_t limit = kFramesWithoutInput;
     if (options.frames) limit = static_cast<uint64_t>(*options.frames);

@@ -16,7 +16,8 @@ constexpr const char* kFooter = R"(Headless runs use seed 1 unless --seed is giv
 --save is given. Without --frames or --seconds a headless run ends when the game quits, or
 60 frames after the input file's last frame, or after 600 frames when there is no input.
 The window starts at "Main", seeds from the clock and saves to the default save file
-($XDG_DATA_HOME/comboheart/save.db or ~/.local/share/comboheart/save.db).
+($XDG_DATA_HOME/comboheart/save.db or ~/.local/share/comboheart/save.db). A recording holds
+its seed and starting scene, and a replay uses them unless --seed or --scene is given.
 
 Examples:
   comboheart
@@ -49,7 +50,7 @@ bool ParseCommandLine(int argc, char** argv, Options& o, int& exitCode, std::FIL
     int frames = 0;
     double seconds = 0;
     cli.add_flag("--headless", o.headless, "Run without a window, as fast as the machine allows");
-    cli.add_option("--scene", o.scene, "Scene to start in (default \"Main\")")->type_name("NAME");
+    auto* sceneOpt = cli.add_option("--scene", o.scene, "Scene to start in (default \"Main\")")->type_name("NAME");
     auto* seedOpt = cli.add_option("--seed", seedText, "Seed of the game's random generator")->type_name("N");
     auto* framesOpt = cli.add_option("--frames", frames, "Run this many frames (60 a game second), then exit")->type_name("N");
     auto* secondsOpt = cli.add_option("--seconds", seconds, "Run this many game seconds, then exit")->type_name("S");
@@ -64,6 +65,7 @@ bool ParseCommandLine(int argc, char** argv, Options& o, int& exitCode, std::FIL
     auto* recordOpt = cli.add_option("--record", o.record, "Window: write every input to this file")->type_name("FILE");
     auto* shotOpt = cli.add_option("--screenshot", o.screenshot, "Window: render --frames N frames, write a PNG, exit")->type_name("FILE");
     auto* fullOpt = cli.add_flag("--fullscreen", o.fullscreen, "Window: fill the screen");
+    auto* devOpt = cli.add_flag("--dev-keys", o.developerKeys, "Window: let the developer keys act (headless they always do)");
 
     try {
         cli.parse(argc, argv);
@@ -98,13 +100,14 @@ bool ParseCommandLine(int argc, char** argv, Options& o, int& exitCode, std::FIL
     if (!log.empty() && (log == "off" || log == "warn" || !engine::Log::ParseLevel(log, level)))
         return fail("--log takes debug, info, warning or error, not \"" + log + "\"");
     if (o.headless) {
-        for (auto* opt : {recordOpt, shotOpt, fullOpt})
+        for (auto* opt : {recordOpt, shotOpt, fullOpt, devOpt})
             if (opt->count()) return fail(opt->get_name() + " needs the window; drop --headless");
     }
     if (shotOpt->count() && !framesOpt->count() && !secondsOpt->count()) return fail("--screenshot needs --frames N");
     if (recordOpt->count() && (inputOpt->count() || replayOpt->count())) return fail("--record and --replay/--input cannot be used together");
     if (o.scene.empty()) return fail("--scene needs a scene name");
 
+    o.sceneGiven = sceneOpt->count() > 0;
     if (seedOpt->count()) o.seed = seed;
     if (framesOpt->count()) o.frames = frames;
     if (secondsOpt->count()) o.frames = std::max(1, static_cast<int>(std::lround(seconds * 60.0)));

@@ -13,6 +13,7 @@ namespace app {
 struct Options {
     bool headless = false;
     std::string scene = "Main";
+    bool sceneGiven = false;         // --scene was on the command line (it wins over an input file's)
     std::optional<uint64_t> seed;
     std::optional<int> frames;       // --frames, or --seconds turned into whole frames
     std::string input;               // --input or --replay: an input script
@@ -24,6 +25,7 @@ struct Options {
     std::string record;
     std::string screenshot;
     bool fullscreen = false;
+    bool developerKeys = false;      // --dev-keys: the window's developer keys act (headless they always do)
 };
 
 // Parses argv. Returns true when the run should go on; otherwise `exitCode` is the code to exit

@@ -22,25 +22,30 @@ std::string KnownScenes(engine::Engine& engine) {
 
 }  // namespace
 
-int OpenSession(const Options& options, uint64_t seed, const std::string& savePath, Session& s) {
+int OpenSession(const Options& options, uint64_t seed, bool developerKeys, const std::string& savePath, Session& s) {
     engine::Log::SetLevel(options.logLevel);
     std::string error;
     if (!options.input.empty()) {
         if (!s.script.Load(options.input, error)) return Fail(error);
         s.hasScript = true;
     }
+    const engine::InputSettings& recorded = s.script.settings();
+    s.seed = options.seed ? *options.seed : recorded.seed.value_or(seed);
+    s.scene = options.sceneGiven || !recorded.scene ? options.scene : *recorded.scene;
+    s.developerKeys = options.developerKeys || recorded.developerKeys.value_or(developerKeys);
 
     engine::EngineConfig config;
-    config.seed = seed;
+    config.seed = s.seed;
     s.engine = std::make_unique<engine::Engine>(config);
+    s.engine->input().SetDeveloperKeys(s.developerKeys);
     content::Register(*s.engine);
-    if (!s.engine->scenes().Find(options.scene))
-        return Fail("unknown scene \"" + options.scene + "\" (scenes: " + KnownScenes(*s.engine) + ")");
+    if (!s.engine->scenes().Find(s.scene))
+        return Fail("unknown scene \"" + s.scene + "\" (scenes: " + KnownScenes(*s.engine) + ")");
 
     // The trace opens before the store so that the store's own log lines reach frame 1.
     if (!options.trace.empty() && !s.trace.Open(options.trace, options.traceSelect, error)) return Fail(error);
     if (!savePath.empty()) s.engine->SetStore(engine::OpenSqliteStore(savePath));
-    if (!content::Boot(*s.engine, options.scene)) return Fail("cannot start the scene \"" + options.scene + "\"");
+    if (!content::Boot(*s.engine, s.scene)) return Fail("cannot start the scene \"" + s.scene + "\"");
     return 0;
 }
 

@@ -11,6 +11,10 @@
 namespace app {
 
 struct Session {
+    // How the run starts: the command line's choice, else the input file's, else the runner's.
+    uint64_t seed = 1;
+    std::string scene;
+    bool developerKeys = true;
     std::unique_ptr<engine::Engine> engine;
     engine::InputScript script;
     bool hasScript = false;
@@ -18,9 +22,10 @@ struct Session {
 };
 
 // Loads the input script, builds the engine, registers content, opens the trace and the store
-// (savePath, or an in-memory store when it is empty) and boots.
+// (savePath, or an in-memory store when it is empty) and boots. `seed` and `developerKeys`
+// are the runner's defaults, used when neither the command line nor the input file says.
 // Returns 0 when the session is ready; otherwise the exit code, after one line on stderr.
-int OpenSession(const Options& options, uint64_t seed, const std::string& savePath, Session& session);
+int OpenSession(const Options& options, uint64_t seed, bool developerKeys, const std::string& savePath, Session& session);
 
 // One frame as both runners do it: this frame's script input (after the devices, if any),
 // then, after the frame ran, its trace line when it is due.

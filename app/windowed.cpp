@@ -34,12 +34,13 @@ int RunWindow(const Options& options) {
     }
     Session s;
     const std::string save = options.save.empty() ? engine::DefaultSavePath() : options.save;
-    if (int code = OpenSession(options, options.seed ? *options.seed : ClockSeed(), save, s)) return code;
+    if (int code = OpenSession(options, ClockSeed(), false, save, s)) return code;
 
     // Opened only once the session is good, so a mistake elsewhere never truncates the file.
     engine::InputRecorder recorder;
     std::string error;
-    if (!options.record.empty() && !recorder.Open(options.record, error)) {
+    // The recording starts with how this run started, so that a replay starts the same way.
+    if (!options.record.empty() && !recorder.Open(options.record, error, {s.seed, s.scene, s.developerKeys})) {
         std::fprintf(stderr, "comboheart: %s\n", error.c_str());
         return kUsageError;
     }

@@ -78,6 +78,7 @@ namespace {
 const InputState& In() { return Engine::Current().input(); }
 }
 bool Input::GetKey(std::string_view key) { return In().GetKey(key); }
+bool Input::developerKeys() { return In().developerKeys(); }
 bool Input::GetKeyDown(std::string_view key) { return In().GetKeyDown(key); }
 bool Input::GetKeyUp(std::string_view key) { return In().GetKeyUp(key); }
 bool Input::anyKeyDown() { return In().anyKeyDown(); }

@@ -36,6 +36,10 @@ public:
     void SetMouseButton(int button, bool down);
     void SetMousePosition(glm::vec2 screenPx) { mouse_ = screenPx; }
     void PressBack() { PressKey("escape"); }
+    // Whether the game's developer keys act (stage jumps, wiping enemies, moves with no
+    // command). On by default, for headless runs and tests; the window turns them off unless
+    // asked to, since they sit right beside the fighting keys.
+    void SetDeveloperKeys(bool on) { developerKeys_ = on; }
 
     // Readers ---------------------------------------------------------------
     bool GetKey(std::string_view key) const;
@@ -52,6 +56,7 @@ public:
     bool GetMouseButtonUp(int button) const;
     glm::vec2 mousePosition() const { return mouse_; }
     bool backPressed() const { return GetKeyDown("escape"); }
+    bool developerKeys() const { return developerKeys_; }
 
 private:
     std::set<std::string, std::less<>> held_, down_, up_;
@@ -60,6 +65,7 @@ private:
     std::string text_;
     bool mouseHeld_[3]{}, mouseDown_[3]{}, mouseUp_[3]{};
     glm::vec2 mouse_{0.f};
+    bool developerKeys_ = true;
 };
 
 // Static facade read by game code.
@@ -78,6 +84,7 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static glm::vec2 mousePosition();
+    static bool developerKeys();
 };
 
 }  // namespace engine

@@ -135,6 +135,36 @@ std::string ParseLine(std::string_view line, InputEvent& ev) {
     return {};
 }
 
+// A whole number that fits in 64 bits, digits only.
+bool ParseUnsigned(std::string_view s, uint64_t& out) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+// A setting line ("seed 42", "scene Stage 1", "dev-keys off"): returns the problem, or "" when
+// it was one; `isSetting` is false for a line that names no setting.
+std::string ParseSetting(std::string_view line, InputSettings& settings, bool& isSetting) {
+    std::string_view rest = line;
+    const std::string_view word = NextWord(rest);
+    const std::string_view value = StripComment(rest);
+    isSetting = true;
+    if (word == "seed") {
+        uint64_t seed = 0;
+        if (!ParseUnsigned(value, seed)) return "seed takes a whole number from 0 to 18446744073709551615, not " + Quoted(value);
+        settings.seed = seed;
+    } else if (word == "scene") {
+        if (value.empty()) return "missing argument: scene needs a scene name";
+        settings.scene = std::string(value);
+    } else if (word == "dev-keys") {
+        if (value != "on" && value != "off") return "dev-keys takes on or off, not " + Quoted(value);
+        settings.developerKeys = value == "on";
+    } else {
+        isSetting = false;
+    }
+    return {};
+}
+
 }  // namespace
 
 bool InputScript::Parse(const std::string& text, std::string& error, const std::string& source) {
@@ -143,6 +173,8 @@ bool InputScript::Parse(const std::string& text, std::string& error, const std::
     releaseNext_.clear();
     buttonsRelease_.clear();
     axisH_ = axisV_ = 0;
+    settings_ = {};
+    InputSettings settings;
     std::vector<InputEvent> events;
     std::istringstream in(text);
     std::string line;
@@ -153,7 +185,11 @@ bool InputScript::Parse(const std::string& text, std::string& error, const std::
         const std::string_view trimmed = Trim(line);
         if (trimmed.empty() || trimmed.front() == '#') continue;
         InputEvent ev;
-        std::string problem = ParseLine(line, ev);
+        bool isSetting = false;
+        std::string problem = ParseSetting(trimmed, settings, isSetting);
+        if (isSetting && problem.empty() && !events.empty()) problem = "settings belong before the first event";
+        if (isSetting && problem.empty()) continue;
+        if (!isSetting) problem = ParseLine(line, ev);
         if (problem.empty() && ev.frame < lastFrame) problem = "frames must ascend (" + std::to_string(ev.frame) + " after " + std::to_string(lastFrame) + ")";
         if (!problem.empty()) {
             error = (source.empty() ? "line " : Printable(source) + ":") + std::to_string(number) + ": " + problem;
@@ -163,6 +199,7 @@ bool InputScript::Parse(const std::string& text, std::string& error, const std::
         events.push_back(std::move(ev));
     }
     events_ = std::move(events);
+    settings_ = std::move(settings);
     return true;
 }
 
@@ -239,13 +276,16 @@ void InputScript::Apply(Engine& engine, uint64_t frame) {
 
 // InputRecorder ---------------------------------------------------------------------------
 
-bool InputRecorder::Open(const std::string& path, std::string& error) {
+bool InputRecorder::Open(const std::string& path, std::string& error, const InputSettings& settings) {
     out_.open(path, std::ios::out | std::ios::trunc);
     if (!out_) {
         error = path + ": cannot write the record file (" + std::strerror(errno) + ")";
         return false;
     }
     out_ << "# Comboheart input: FRAME VERB ARGS, one event a line\n";
+    if (settings.seed) out_ << "seed " << *settings.seed << '\n';
+    if (settings.scene) out_ << "scene " << *settings.scene << '\n';
+    if (settings.developerKeys) out_ << "dev-keys " << (*settings.developerKeys ? "on" : "off") << '\n';
     out_.flush();
     lastH_ = lastV_ = 0;
     return true;

@@ -10,10 +10,16 @@
 //   back          the back key
 // A name argument ends at a " #" comment; text keeps the rest of the line as it is.
 // --record writes the same format, so a recorded session replays with --headless --input.
+// Before the first event a file may say how its run starts, one setting a line, no frame:
+//   seed N          the seed the run used (0 … 18446744073709551615)
+//   scene NAME      the scene it started in
+//   dev-keys on|off whether the developer keys acted
+// A recording writes all three, so a replay starts as the recorded run did.
 // Key names and button names are those of engine/input.h; anything else is an error. Frame
 // numbers go up to kMaxInputFrame.
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +32,12 @@ class Engine;
 // of days, not of ages, and the bound keeps every frame count (the run's length is the last
 // frame plus a little) far from wrapping.
 constexpr uint64_t kMaxInputFrame = 7ull * 24 * 60 * 60 * 60;
+
+struct InputSettings {
+    std::optional<uint64_t> seed;
+    std::optional<std::string> scene;
+    std::optional<bool> developerKeys;
+};
 
 struct InputEvent {
     uint64_t frame = 0;
@@ -45,9 +57,11 @@ public:
     void Apply(Engine& engine, uint64_t frame);
     uint64_t LastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
     const std::vector<InputEvent>& events() const { return events_; }
+    const InputSettings& settings() const { return settings_; }
 
 private:
     std::vector<InputEvent> events_;
+    InputSettings settings_;
     size_t cursor_ = 0;
     std::vector<std::string> releaseNext_;
     std::vector<std::string> buttonsRelease_;
@@ -59,7 +73,8 @@ private:
 // so that a recording replays on the same frames headless.
 class InputRecorder {
 public:
-    bool Open(const std::string& path, std::string& error);
+    // Writes the file's header with the run's settings (those that are set).
+    bool Open(const std::string& path, std::string& error, const InputSettings& settings = {});
     void KeyDown(uint64_t frame, const std::string& key);
     void KeyUp(uint64_t frame, const std::string& key);
     void Text(uint64_t frame, const std::string& text);

@@ -191,7 +191,7 @@ void Player::UpdateInput() {
 }
 
 void Player::DeveloperKeys() {
-    if (!animator) return;
+    if (!animator || !Input::developerKeys()) return;
     if (Input::GetKeyDown("1")) {
         Log::Debug("I Pressed 1");
         animator->Play("WAIT01", 0, 0.f);

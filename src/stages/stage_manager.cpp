@@ -378,6 +378,7 @@ Routine StageManager::GoSign(Ref<GameObject> sign) {
 void StageManager::Update() { DeveloperKeys(); }
 
 void StageManager::DeveloperKeys() {
+    if (!Input::developerKeys()) return;
     if (Input::GetKeyDown("u")) {
         if (Transform* cam = CameraTransform()) cam->SetPosition(CAMERA_START);
         PlaceObject(player.get(), glm::vec3(0.f));

@@ -97,6 +97,38 @@ TEST(InputScriptParse, NamesTheLineAndTheProblem) {
     }
 }
 
+// How a run starts, written before the first event by a recording.
+TEST(InputScriptParse, ReadsTheRunsSettingsBeforeTheEvents) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("# recorded\nseed 42\nscene Stage 1  # where it began\ndev-keys off\n5 key j\n", error)) << error;
+    EXPECT_EQ(script.settings().seed, 42u);
+    EXPECT_EQ(script.settings().scene, "Stage 1");
+    EXPECT_EQ(script.settings().developerKeys, false);
+    ASSERT_EQ(script.events().size(), 1u);
+
+    ASSERT_TRUE(script.Parse("5 key j\n", error)) << error;
+    EXPECT_FALSE(script.settings().seed || script.settings().scene || script.settings().developerKeys);
+
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"seed -1\n", "line 1: seed takes a whole number from 0 to 18446744073709551615, not \"-1\""},
+        {"seed 18446744073709551616\n", "line 1: seed takes a whole number"},
+        {"seed\n", "line 1: seed takes a whole number"},
+        {"scene\n", "line 1: missing argument: scene needs a scene name"},
+        {"dev-keys maybe\n", "line 1: dev-keys takes on or off, not \"maybe\""},
+        {"5 key j\nseed 3\n", "line 2: settings belong before the first event"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_FALSE(script.Parse(c.text, error));
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
 TEST(InputScriptParse, TheLastFrameAllowedIsSevenGameDays) {
     InputScript script;
     std::string error;
@@ -239,7 +271,7 @@ TEST(InputRecorder, WritesWhatTheParserReadsBack) {
     {
         InputRecorder rec;
         std::string error;
-        ASSERT_TRUE(rec.Open(path, error)) << error;
+        ASSERT_TRUE(rec.Open(path, error, {18446744073709551615ull, "Stage 7", false})) << error;
         rec.KeyDown(1, "j");
         rec.Text(1, "j");
         rec.KeyUp(2, "j");
@@ -258,6 +290,9 @@ TEST(InputRecorder, WritesWhatTheParserReadsBack) {
     std::string error;
     ASSERT_TRUE(script.Load(path, error)) << error;
     std::remove(path.c_str());
+    EXPECT_EQ(script.settings().seed, 18446744073709551615ull);
+    EXPECT_EQ(script.settings().scene, "Stage 7");
+    EXPECT_EQ(script.settings().developerKeys, false);
     struct Want {
         uint64_t frame;
         const char* verb;

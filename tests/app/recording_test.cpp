@@ -1,0 +1,93 @@
+// A recording says how its run started (seed, scene, developer keys) and a replay starts the
+// same way; the developer keys act headless and in the window only when asked for.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/app/binary.h"
+
+using app_test::Result;
+using app_test::RunGame;
+using app_test::ScratchDir;
+using nlohmann::json;
+
+namespace {
+
+const std::vector<std::string> kOffscreen = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
+
+// Walk to the friend, talk, walk on: the first wave's spawn depends on the seed by frame 400.
+constexpr const char* kFight = "1 axis 1 0\n60 axis 0 0\n70 key j\n80 key j\n90 key j\n100 key j\n110 key j\n"
+                               "120 key j\n130 key j\n140 key j\n150 key j\n200 axis 1 0\n";
+
+json LastLine(const std::string& path) {
+    std::istringstream in(app_test::Slurp(path));
+    std::string line, last;
+    while (std::getline(in, line))
+        if (!line.empty()) last = line;
+    return json::parse(last, nullptr, false);
+}
+
+TEST(Recording, AReplayStartsWithTheRecordedSeedAndScene) {
+    ScratchDir dir;
+    const std::string recorded = dir.Write("recorded.txt", std::string("seed 2\nscene Stage 1\n") + kFight);
+    const std::string bare = dir.Write("bare.txt", kFight);
+    auto run = [&](std::vector<std::string> args, const std::string& trace) {
+        args.insert(args.end(), {"--headless", "--frames", "400", "--trace", dir / trace});
+        Result r = RunGame(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        return app_test::Slurp(dir / trace);
+    };
+    const std::string replay = run({"--input", recorded}, "replay.jsonl");
+    EXPECT_EQ(replay, run({"--input", bare, "--seed", "2", "--scene", "Stage 1"}, "same.jsonl"));
+    // The seed matters to this fight, and the command line still wins over the file.
+    EXPECT_NE(replay, run({"--input", bare, "--scene", "Stage 1"}, "seed1.jsonl"));
+    EXPECT_EQ(run({"--input", recorded, "--seed", "1"}, "override.jsonl"), app_test::Slurp(dir / "seed1.jsonl"));
+    EXPECT_EQ(LastLine(dir / "replay.jsonl")["scene"], "Stage 1");
+}
+
+TEST(Recording, TheWindowWritesItsClockSeedAndStartingScene) {
+    ScratchDir dir;
+    Result r = RunGame({"--record", dir / "r.txt", "--scene", "Stage 1", "--frames", "5", "--save", dir / "s.db"}, kOffscreen);
+    if (r.code == 1) GTEST_SKIP() << "no window here: " << r.err;
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string text = app_test::Slurp(dir / "r.txt");
+    EXPECT_NE(text.find("\nseed "), std::string::npos) << text;
+    EXPECT_NE(text.find("\nscene Stage 1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\ndev-keys off\n"), std::string::npos) << text;
+    // And it replays: the file is a valid input file.
+    Result replay = RunGame({"--headless", "--input", dir / "r.txt", "--frames", "5"});
+    EXPECT_EQ(replay.code, 0) << replay.err;
+}
+
+// "o" is the developer key that jumps to the next stage.
+TEST(DeveloperKeys, ActHeadlessAndInTheWindowOnlyWithTheFlag) {
+    ScratchDir dir;
+    const std::string input = dir.Write("o.txt", "10 key o\n");
+    const std::string off = dir.Write("off.txt", "dev-keys off\n10 key o\n");
+    struct Case {
+        std::vector<std::string> args;
+        bool window;
+        const char* scene;  // after the run
+    };
+    const Case cases[] = {
+        {{"--headless", "--input", input}, false, "Stage 2"},
+        {{"--headless", "--input", off}, false, "Stage 1"},
+        {{"--replay", input, "--save", dir / "a.db"}, true, "Stage 1"},
+        {{"--replay", input, "--dev-keys", "--save", dir / "b.db"}, true, "Stage 2"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--scene", "Stage 1", "--frames", "40", "--trace", dir / "t.jsonl"});
+        SCOPED_TRACE(args[0] + " " + args[1] + " " + args[2] + " " + args[3]);
+        Result r = RunGame(args, c.window ? kOffscreen : std::vector<std::string>{});
+        if (c.window && r.code == 1) continue;  // no window in this build
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(LastLine(dir / "t.jsonl")["scene"], c.scene);
+    }
+    Result r = RunGame({"--headless", "--dev-keys"});
+    EXPECT_EQ(r.code, 2);
+}
+
+}  // namespace
