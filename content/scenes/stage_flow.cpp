@@ -22,18 +22,19 @@ namespace {
 using engine::GameObject;
 
 // What every slot holds unless the stage says otherwise: the kinds of the stretch of the game
-// that uses the slot, so any slot a wave reads is a real enemy.
+// that uses the slot, so any slot a wave reads is a real enemy, and one that fights: every kind
+// a wave can draw has moves or shoots (the kinds with neither only walk up and stand there).
 constexpr std::array<const char*, game::STAGE_ENEMY_SLOTS> kBaseSlots{
     // 0-11: the school
-    "SchoolBoy_1_1", "SchoolGirl_1_1", "SchoolBoy_1_2", "SchoolGirl_2_1", "TeacherMan_Boss", "SchoolBoy_2_1",
+    "SchoolBoy_1_1", "SchoolGirl_2_2", "SchoolBoy_1_2", "SchoolGirl_2_1", "TeacherMan_Boss", "SchoolBoy_2_1",
     "SchoolBoy_3_1", "SchoolGirl_2_2", "SchoolGirl_3_1", "SchoolBoy_2_2", "SchoolGirl_3_2", "SchoolGirl_Boss",
     // 12-19: the coast and the boat
-    "BikiniBoy_1_1", "BikiniGirl_1_1", "BikiniBoy_1_2", "BikiniGirl_1_2", "RushMan_1_1", "Cow_1_1",
+    "BikiniBoy_1_1", "BikiniGirl_1_1", "KnifeMan_1_2", "RushMan_1_1", "RushMan_1_1", "Cow_1_1",
     "MonsterSlug_Boss", "Captain_Boss",
-    // 20-24: the mountain
-    "ElfBow_1_1", "BarbarianBow_1_1", "ElfBow_1_2", "Warrior_1_1", "ElfBow_Boss",
+    // 20-24: the mountain: the elves' warriors and archers before their leader
+    "Warrior_1_1", "BarbarianBow_1_1", "BarbarianBow_1_1", "Warrior_1_1", "ElfBow_Boss",
     // 25-29: the graveyard
-    "Zombie_1_1", "Skeleton_1_1", "WitchDoctor_1_1", "Skeleton_1_2", "WitchDoctor_Boss",
+    "Zombie_1_1", "Skeleton_1_1", "Skeleton_1_1", "Skeleton_1_2", "WitchDoctor_Boss",
     // 30-34: the mine
     "SkeletonBlade_1_1", "Kobold_1_1", "Kobold_1_1", "Skeleton_1_1", "SkeletonBlade_Boss",
     // 35-39: the cave
@@ -50,20 +51,20 @@ constexpr std::array<const char*, game::STAGE_ENEMY_SLOTS> kBaseSlots{
 // their own crowd (the boat's waves read the coast's slots, the mountain's the school's).
 std::vector<std::pair<int, const char*>> StageSlots(int stageNumber) {
     switch (stageNumber) {
-        case 2:  // the schoolyard: the teacher's colleagues join the pupils
-            return {{1, "SchoolGirl_4_1"}, {3, "TeacherMan_1_1"}, {5, "SchoolBoy_2_1"}, {6, "SchoolBoy_3_2"},
+        case 2:  // the schoolyard: the older pupils
+            return {{1, "SchoolGirl_4_1"}, {3, "SchoolBoy_2_2"}, {5, "SchoolBoy_2_1"}, {6, "SchoolBoy_3_2"},
                     {7, "SchoolGirl_2_2"}, {8, "SchoolGirl_3_1"}};
         case 3:  // the coast
             return {{8, "RushMan_1_1"}, {16, "MonsterSlug_1_1"}};
         case 4:  // the boat: sailors, knife men and their captain's crew
-            return {{1, "Captain_1_1"}, {3, "KnifeMan_1_2"}, {6, "KnifeMan_1_1"}, {8, "Warrior_1_1"},
-                    {12, "Captain_1_1"}, {13, "KnifeMan_1_2"}, {14, "Warrior_1_1"}, {15, "KnifeMan_1_1"},
+            return {{1, "Killer_2_2"}, {3, "KnifeMan_1_2"}, {6, "KnifeMan_1_1"}, {8, "Warrior_1_1"},
+                    {12, "Killer_2_2"}, {13, "KnifeMan_1_2"}, {14, "Warrior_1_1"}, {15, "KnifeMan_1_1"},
                     {16, "RushMan_1_1"}};
         case 5:  // the mountain: elves and barbarians
             return {{1, "BarbarianBow_1_1"}, {3, "Warrior_1_1"}, {6, "Cow_1_1"}, {8, "MonsterJuggernaut_1_1"},
                     {16, "BarbarianBow_1_1"}};
-        case 6:  // the graveyard
-            return {{25, "Zombie_1_1"}, {27, "WitchDoctor_1_1"}};
+        case 6:  // the graveyard: the dead rise, zombies and skeletons
+            return {{25, "Zombie_1_1"}, {27, "Skeleton_1_1"}};
         case 7:  // the mine
             return {{25, "Skeleton_1_1"}, {27, "Kobold_1_1"}, {28, "Skeleton_1_2"}, {32, "Kobold_1_1"}};
         case 8:  // the cave

@@ -16,7 +16,7 @@ namespace {
 
 // Stage 1's templates by slot, as the scene fills them.
 const std::map<int, std::string> kSchool{
-    {0, "SchoolBoy_1_1(Clone)"}, {1, "SchoolGirl_1_1(Clone)"}, {2, "SchoolBoy_1_2(Clone)"}, {3, "SchoolGirl_2_1(Clone)"}};
+    {0, "SchoolBoy_1_1(Clone)"}, {1, "SchoolGirl_2_2(Clone)"}, {2, "SchoolBoy_1_2(Clone)"}, {3, "SchoolGirl_2_1(Clone)"}};
 
 struct SplitCase {
     int step;

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "enemies/enemy_kind.h"
 #include "stages/stage_table.h"
+#include "tests/stages/stage_run.h"
 #include "tests/world.h"
 
 using game::Stage;
@@ -252,4 +254,21 @@ TEST_F(StageTable, AShortListLeavesMissingSlotsNullAndKeepsTheSteps) {
     EXPECT_EQ(table[10].stepList.size(), 15u);
 
     EXPECT_TRUE(game::MakeStageTable({}).at(1).stepList.at(11).enemy.at(0) == nullptr);
+}
+
+// Every template a wave of any stage can draw, as the stage's own scene fills its list, is a
+// kind that fights back: it has moves or it shoots.
+TEST(StageWaves, EveryWaveOfEveryStageHoldsKindsThatFight) {
+    for (int stage = 1; stage <= 11; ++stage) {
+        stage_testing::StageRun s("Stage " + std::to_string(stage));
+        const game::Stage& table = s.sm->stage[stage - 1];
+        for (size_t step = 1; step < table.stepList.size(); ++step) {
+            for (const auto& entry : table.stepList[step].enemy) {
+                ASSERT_TRUE(entry) << "Stage " << stage << " step " << step << ": an empty slot";
+                const std::string kind = entry->name + "(Clone)";
+                EXPECT_TRUE(game::EnemyKind::HasMoves(kind) || game::EnemyKind::Shoots(kind))
+                    << "Stage " << stage << " step " << step << ": " << entry->name << " cannot fight";
+            }
+        }
+    }
 }
