@@ -128,6 +128,7 @@ void Player::Update() {
     // During a jump attack no key reaches the combo manager.
     if (isJumpAttack || CheckJumpAttack()) return;
     OnHitted();
+    RumbleWhenStruck();
     UpdateInput();
     DeveloperKeys();
 }

@@ -60,6 +60,9 @@ public:
     glm::vec3 colliderSize{0.f};
     int hitCount = 0;
     Ref<GameObject> hitPopupTemp;
+    // Every landed hit of hers: its damage, its reaction kind, and whether it knocked the enemy
+    // down or into the air (the training room's readout listens).
+    Event<float, int, bool> onHitLanded;
 
     // Parts of the model and its parent ------------------------------------------------------
     Ref<Animator> animator;
@@ -134,12 +137,17 @@ public:
     void OnFloat();
     void ForceClearHold();
     void OnHitted();
+    // A short rumble when she is struck, a longer one when she is knocked down.
+    void RumbleWhenStruck();
 
 private:
     void DeveloperKeys();
     bool ModelIn(std::initializer_list<std::string_view> states) const;
     Health MakeHealth();
     RoutineHandle hitPoupTime;  // the running hit-counter reset
+    bool knockDownHit_ = false;  // the hit being dealt knocks its enemy down
+    int struckState_ = 0;        // 0 standing, 1 flinching, 2 knocked down (last frame)
+    float struckTime_ = 0;       // the flinch's normalised time last frame
 };
 
 }  // namespace game

@@ -45,6 +45,7 @@ void Player::ProcessHit(Collider& other) {
     }
     FloatDamage(other, combo ? combo->damage : 0.f);
     if (combo) combo->isHit = true;
+    knockDownHit_ = false;
 
     if (enemy.ModelIn({"damage_3"})) {
         // Juggle: airborne or knocked down, it is launched again the way she faces.
@@ -54,6 +55,7 @@ void Player::ProcessHit(Collider& other) {
             enemy.bodyAnimator->Play("Float", 0, 0.f);
         }
         if (enemy.ai) enemy.ai->isFloat = true;
+        knockDownHit_ = true;
     } else {
         if (isSolveHold) {
             // A special move in the hold has released the enemy.
@@ -77,6 +79,7 @@ void Player::ProcessHit(Collider& other) {
                 case 1: SelectDamageAnimation(other); break;
                 case 2:
                     if (enemy.animator) enemy.animator->Play("damage_3", 0, 0.f);
+                    knockDownHit_ = true;
                     break;
                 case 3:
                 case 4: FloatEnemy(other); break;
@@ -101,10 +104,12 @@ void Player::ProcessJumpHit(Collider& other) {
     }
     enemy.ai->isJumpHitted = true;
     FloatDamage(other, CombatConstants::DAMAGE_NORMAL_1);
+    knockDownHit_ = jumpAttack == RUN;
     OnHit(other);
 }
 
 void Player::FloatEnemy(Collider& other) {
+    knockDownHit_ = true;
     EnemyParts enemy = EnemyParts::Of(other.gameObject());
     if (enemy.animator) enemy.animator->Play("damage_3", 0, 0.f);
     if (enemy.bodyAnimator) {
@@ -124,6 +129,7 @@ void Player::SelectDamageAnimation(Collider& other) {
 
 void Player::HitSpecial(Collider& other) {
     FloatDamage(other, 1000.f);  // no range matches: the pop-up keeps its own text
+    knockDownHit_ = false;
     FloatEnemy(other);
     OnHit(other);
 }
@@ -131,8 +137,15 @@ void Player::HitSpecial(Collider& other) {
 void Player::OnHit(Collider& other) {
     EnemyParts enemy = EnemyParts::Of(other.gameObject());
     PlayHitEffect(other);
+    const bool knockDown = knockDownHit_;
+    knockDownHit_ = false;
+    if (knockDown) Rumble::KnockDown();
+    else Rumble::Hit();
+    const float dealt = combo ? combo->damage : 0.f;
+    const int type = combo ? static_cast<int>(combo->damageType) : 0;
     if (!enemy.ai) {
         HitPopup();
+        onHitLanded.Invoke(dealt, type, knockDown);
         return;
     }
     enemy.ai->health.TakeDamage(combo ? combo->damage : 0.f);
@@ -149,6 +162,7 @@ void Player::OnHit(Collider& other) {
         }
     }
     HitPopup();
+    onHitLanded.Invoke(dealt, type, knockDown);
 }
 
 void Player::PlayHitEffect(Collider& other) {

@@ -69,4 +69,19 @@ void Player::ForceClearHold() {
         if (auto* hitted = box->gameObject().GetComponent<HittedCollider>()) hitted->CancelEnemyHold();
 }
 
+void Player::RumbleWhenStruck() {
+    int now = 0;
+    if (ModelIn({"damage_1", "damage_2"})) now = 1;
+    if (ModelIn({"damage_3", "damage_4", "damage_41"}) || isFloat) now = 2;
+    // A flinch played again from its start is a new blow.
+    const float t = animator ? animator->NormalizedTime() : 0.f;
+    const bool again = now == 1 && struckState_ == 1 && t < struckTime_;
+    if (now > struckState_ || again) {
+        if (now == 2) Rumble::KnockDown();
+        else Rumble::Hit();
+    }
+    struckState_ = now;
+    struckTime_ = t;
+}
+
 }  // namespace game
