@@ -75,6 +75,7 @@ GameObject* Engine::CreateTemplate(std::string name, GameObject* parent) { retur
 GameObject* Engine::CopyTree(const GameObject& src, GameObject* parent, bool asTemplate) {
     GameObject* g = NewObject(src.name, parent, asTemplate);
     g->tag = src.tag;
+    g->layer = src.layer;
     g->active_ = src.active_;
     g->RefreshActive();
     g->transform_.localPosition = src.transform_.localPosition;

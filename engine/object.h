@@ -84,6 +84,8 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
+    // Physics layer, 0 ... 31: colliders on layers set to ignore each other never make contacts.
+    int layer = 0;
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }

@@ -410,7 +410,7 @@ void Physics::Collect() {
         if (!bodyOn.empty())
             for (const GameObject* p = &g; p && !body; p = p->parent())
                 if (auto found = bodyOn.find(p); found != bodyOn.end()) body = found->second;
-        Entry e{c, body, {}, {}, {}, g.creationOrder(), ComponentIndex(*c)};
+        Entry e{c, body, {}, {}, {}, g.creationOrder(), ComponentIndex(*c), g.layer};
         Refresh(e);
         entries_.push_back(e);
     }
@@ -465,20 +465,57 @@ void Physics::StopAtWalls() {
         for (Entry& e : entries_) Refresh(e);
 }
 
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    if (ignore) {
+        ignores_[a] |= 1u << b;
+        ignores_[b] |= 1u << a;
+    } else {
+        ignores_[a] &= ~(1u << b);
+        ignores_[b] &= ~(1u << a);
+    }
+}
+
+bool Physics::LayersMeet(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return true;
+    return (ignores_[a] & (1u << b)) == 0;
+}
+
 void Physics::SweepPairs(const std::vector<Entry>& entries, std::vector<std::pair<size_t, size_t>>& out) {
     out.clear();
-    order_.resize(entries.size());
-    for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
-    std::sort(order_.begin(), order_.end(), [&](size_t l, size_t r) {
+    byLayer_.resize(32);
+    for (auto& l : byLayer_) l.clear();
+    for (size_t i = 0; i < entries.size(); ++i) byLayer_[static_cast<size_t>(std::clamp(entries[i].layer, 0, 31))].push_back(i);
+    auto byMinX = [&](size_t l, size_t r) {
         const float a = entries[l].bounds.min.x, b = entries[r].bounds.min.x;
         return a != b ? a < b : l < r;
-    });
-    for (size_t k = 0; k < order_.size(); ++k) {
-        const Aabb& a = entries[order_[k]].bounds;
-        for (size_t m = k + 1; m < order_.size(); ++m) {
-            const Aabb& b = entries[order_[m]].bounds;
-            if (b.min.x > a.max.x) break;
-            if (BoundsOverlap(a, b)) out.emplace_back(std::min(order_[k], order_[m]), std::max(order_[k], order_[m]));
+    };
+    auto add = [&](size_t i, size_t j) {
+        if (BoundsOverlap(entries[i].bounds, entries[j].bounds)) out.emplace_back(std::min(i, j), std::max(i, j));
+    };
+    for (auto& l : byLayer_) std::sort(l.begin(), l.end(), byMinX);
+    for (int la = 0; la < 32; ++la) {
+        const auto& a = byLayer_[static_cast<size_t>(la)];
+        if (a.empty()) continue;
+        if (LayersMeet(la, la))
+            for (size_t k = 0; k < a.size(); ++k) {
+                const Aabb& box = entries[a[k]].bounds;
+                for (size_t m = k + 1; m < a.size() && entries[a[m]].bounds.min.x <= box.max.x; ++m) add(a[k], a[m]);
+            }
+        for (int lb = la + 1; lb < 32; ++lb) {
+            const auto& b = byLayer_[static_cast<size_t>(lb)];
+            if (b.empty() || !LayersMeet(la, lb)) continue;
+            const auto& few = a.size() <= b.size() ? a : b;
+            const auto& many = a.size() <= b.size() ? b : a;
+            float widest = 0;
+            for (size_t i : many) widest = std::max(widest, entries[i].bounds.max.x - entries[i].bounds.min.x);
+            for (size_t i : few) {
+                const Aabb& box = entries[i].bounds;
+                // Those of `many` starting within its width, or early enough to reach it.
+                auto from = std::lower_bound(many.begin(), many.end(), box.min.x - widest,
+                                             [&](size_t j, float x) { return entries[j].bounds.min.x < x; });
+                for (auto it = from; it != many.end() && entries[*it].bounds.min.x <= box.max.x; ++it) add(i, *it);
+            }
         }
     }
 }

@@ -5,7 +5,8 @@
 // a trigger, gives enter (first step), stay (each later step) or exit (first step apart, or when
 // one side is disabled, deactivated or destroyed). Messages go to the components of the
 // collider's object and, when different, of the object of its attached rigid body. Contacts
-// are delivered in creation order, so runs are deterministic. Pairs on one object are skipped.
+// are delivered in creation order, so runs are deterministic. Pairs on one object are skipped,
+// and so are pairs whose objects' layers are set to ignore each other.
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -93,6 +94,9 @@ public:
     // A collider going away: its contacts end now (the survivor gets its exit at once).
     void ForgetCollider(Engine& engine, Collider& c);
     size_t ContactCount() const { return contacts_.size(); }
+    // Colliders on these two layers (0 ... 31, either order) no longer meet.
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    bool LayersMeet(int a, int b) const;
 
     // Colliders and bodies join when they wake; destroyed ones drop out by themselves.
     void Register(Collider& c) { colliders_.emplace_back(&c); }
@@ -116,13 +120,15 @@ private:
         WorldCapsule capsule;
         uint64_t objectOrder;
         size_t componentOrder;
+        int layer;
     };
     void Integrate(float dt);
     void Collect();
     void StopAtWalls();
     void Refresh(Entry& e) const;
     static bool Touch(const Entry& a, const Entry& b);
-    // Pairs of entries whose bounds overlap (sweep and prune along x), i < j.
+    // Pairs of entries whose bounds overlap and whose layers meet, i < j: sweep and prune along x
+    // within each layer, and between two layers the smaller one's entries each search the other's.
     void SweepPairs(const std::vector<Entry>& entries, std::vector<std::pair<size_t, size_t>>& out);
 
     std::vector<Ref<Collider>> colliders_;
@@ -131,7 +137,8 @@ private:
     uint64_t stamp_ = 0;
     std::vector<Entry> entries_;
     std::vector<std::pair<size_t, size_t>> pairs_;
-    std::vector<size_t> order_;
+    std::vector<std::vector<size_t>> byLayer_;  // entry indices per layer, sorted along x
+    uint32_t ignores_[32] = {};                 // bit b of ignores_[a]: layers a and b never meet
 };
 
 }  // namespace engine

@@ -32,6 +32,10 @@ Controller Load(engine::Engine& engine, std::string_view path, Controller (*make
     return make();  // controllers registered later or not at all: build our own copy
 }
 
+// Every box of an enemy sits on this layer, which ignores itself: what the boxes look for is the
+// heroine (her hurt box, her attack box, her hold), never another enemy, so crowds make no contacts.
+constexpr int kEnemyLayer = 8;
+
 // The boxes decide the fighting distances. The model faces its local +z (yaw 90° is +x), so
 // local z is along the stage and local x is depth. The heroine's hurt capsule (radius 0.35)
 // touches a box when its centre comes within 0.35 of it, so each box reaches 0.35 further.
@@ -81,6 +85,7 @@ Span AttackReach(const std::string& kind) {
 void AddParts(engine::Engine& engine, engine::GameObject* model, const std::string& kind, bool shoots) {
     engine::GameObject* hitted = engine.CreateTemplate("HittedBox", model);
     hitted->tag = "Enemy";
+    hitted->layer = kEnemyLayer;
     auto* hurt = hitted->AddComponent<engine::CapsuleCollider>();
     hurt->isTrigger = true;
     hurt->center = {0.f, 0.85f, 0.f};
@@ -93,6 +98,7 @@ void AddParts(engine::Engine& engine, engine::GameObject* model, const std::stri
     const float to = reach.to - kDecideMargin;
     engine::GameObject* detect = engine.CreateTemplate("DetectBox", model);
     detect->tag = "Enemy";
+    detect->layer = kEnemyLayer;
     detect->AddComponent<game::DetectBox>();
     auto* near = detect->AddComponent<engine::BoxCollider>();
     near->isTrigger = true;
@@ -102,6 +108,7 @@ void AddParts(engine::Engine& engine, engine::GameObject* model, const std::stri
     if (!shoots) return;
     // Long range: not tagged "Enemy", so a boss's clearing of the field leaves it to its model.
     engine::GameObject* shot = engine.CreateTemplate("ShotBox", model);
+    shot->layer = kEnemyLayer;
     shot->AddComponent<game::ShotBox>();
     auto* far = shot->AddComponent<engine::BoxCollider>();
     far->isTrigger = true;
@@ -114,6 +121,7 @@ void AddEnemyModel(engine::Engine& engine, const std::string& name, const Contro
     bool boss = game::EnemyKind::IsBoss(kind);
     engine::GameObject* model = engine.CreateTemplate(name);
     model->tag = "Enemy";
+    model->layer = kEnemyLayer;
     // First script component: the combo manager's and the health record's routines run on it.
     auto* ai = model->AddComponent<game::EnemyAi>();
     ai->enabled = !boss;  // a boss fights once its meeting conversation is over
@@ -164,6 +172,7 @@ void AddEnemyInfoPanel(engine::Engine& engine) {
 }  // namespace
 
 void RegisterEnemyTemplates(engine::Engine& engine) {
+    engine.physics().IgnoreLayerCollision(kEnemyLayer, kEnemyLayer);
     // No children of its own: the stage flow attaches the model as its first child.
     engine::GameObject* body = engine.CreateTemplate("EnemyParent");
     body->AddComponent<game::enemyAiParent>();

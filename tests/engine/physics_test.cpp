@@ -295,10 +295,16 @@ TEST(Physics, AHandlerMayDestroyEverythingDuringDelivery) {
     SUCCEED();
 }
 
+// Layered: a crowd on a layer that ignores itself and another it ignores, with a few long boxes
+// (the enemies' long-range boxes) reaching from far along the sweep axis.
 TEST(Physics, SweepFindsTheSamePairsAsCheckingEveryPair) {
-    for (unsigned seed : {1u, 2u, 3u}) {
+    for (auto [seed, layered] : {std::pair{1u, false}, {2u, false}, {3u, false}, {4u, true}, {5u, true}, {6u, true}}) {
         SCOPED_TRACE(seed);
         World w = Bare();
+        if (layered) {
+            w->physics().IgnoreLayerCollision(8, 8);
+            w->physics().IgnoreLayerCollision(3, 8);
+        }
         std::mt19937 rng(seed);
         std::uniform_real_distribution<float> pos(-10, 10), size(0.2f, 3), yaw(0, 360), unit(0, 1);
         std::vector<Collider*> all;
@@ -307,10 +313,14 @@ TEST(Physics, SweepFindsTheSamePairsAsCheckingEveryPair) {
             GameObject* g = At(w, "g" + std::to_string(i), {pos(rng), pos(rng) * 0.2f, pos(rng) * 0.3f});
             g->transform().SetLocalYaw(yaw(rng));
             g->transform().localScale = {size(rng) * 0.5f + 0.5f, 1, 1};
+            if (layered) g->layer = unit(rng) < 0.7f ? 8 : unit(rng) < 0.5f ? 3 : 0;
+            const bool longBox = layered && unit(rng) < 0.1f;
             const int shapes = unit(rng) < 0.2f ? 2 : 1;  // some objects carry two colliders
             for (int s = 0; s < shapes; ++s) {
                 Collider* c;
-                if (unit(rng) < 0.5f)
+                if (longBox)
+                    c = Box(g, {14.f, size(rng), size(rng)}, true);
+                else if (unit(rng) < 0.5f)
                     c = Box(g, {size(rng), size(rng), size(rng)}, unit(rng) < 0.6f);
                 else
                     c = Capsule(g, size(rng) * 0.4f, size(rng) * 2, unit(rng) < 0.6f, static_cast<int>(unit(rng) * 2.99f));
@@ -325,7 +335,8 @@ TEST(Physics, SweepFindsTheSamePairsAsCheckingEveryPair) {
         for (size_t i = 0; i < all.size(); ++i)
             for (size_t j = 0; j < all.size(); ++j)
                 if (i != j && &all[i]->gameObject() != &all[j]->gameObject() &&
-                    (all[i]->isTrigger || all[j]->isTrigger) && all[i]->Overlaps(*all[j]))
+                    (all[i]->isTrigger || all[j]->isTrigger) &&
+                    w->physics().LayersMeet(all[i]->gameObject().layer, all[j]->gameObject().layer) && all[i]->Overlaps(*all[j]))
                     expected.emplace(all[i], all[j]);
         ASSERT_GT(expected.size(), 20u);  // the layout is dense enough to mean something
 
