@@ -129,36 +129,64 @@ void ProgressBar::Update() {
 }
 
 namespace {
-// Draw order of one canvas tree: depth-first in sibling order; later = on top.
-void CollectUi(GameObject* g, std::vector<GameObject*>& out) {
+struct UiLayer {
+    int order;
+    std::vector<GameObject*> objects;
+};
+
+bool OwnLayer(const GameObject& g) {
+    auto* c = g.GetComponent<Canvas>();
+    return c && c->overrideSorting && g.parent();
+}
+
+// One canvas tree, depth first in sibling order (later = on top); a nested canvas that sorts
+// itself becomes a layer of its own.
+void CollectUi(GameObject* g, std::vector<GameObject*>& out, std::vector<UiLayer>& layers) {
     if (!g->activeSelf()) return;
     out.push_back(g);
-    for (auto* c : g->children()) CollectUi(c, out);
+    for (auto* c : g->children()) {
+        if (!OwnLayer(*c)) {
+            CollectUi(c, out, layers);
+            continue;
+        }
+        auto* canvas = c->GetComponent<Canvas>();
+        if (!c->activeSelf() || !canvas->enabled) continue;
+        UiLayer layer{canvas->sortingOrder, {}};
+        CollectUi(c, layer.objects, layers);
+        layers.push_back(std::move(layer));
+    }
 }
 }  // namespace
+
+std::vector<GameObject*> UiDrawOrder(Engine& engine) {
+    std::vector<GameObject*> out;
+    std::vector<UiLayer> layers;
+    for (auto* g : engine.objects()) {
+        if (g->parent() || !g->activeSelf()) continue;
+        auto* c = g->GetComponent<Canvas>();
+        if (!c || !c->enabled) continue;
+        UiLayer layer{c->sortingOrder, {}};
+        std::vector<UiLayer> nested;
+        CollectUi(g, layer.objects, nested);
+        layers.push_back(std::move(layer));
+        for (auto& n : nested) layers.push_back(std::move(n));
+    }
+    std::stable_sort(layers.begin(), layers.end(), [](const UiLayer& a, const UiLayer& b) { return a.order < b.order; });
+    for (auto& l : layers) out.insert(out.end(), l.objects.begin(), l.objects.end());
+    return out;
+}
 
 GameObject* UiRaycast(glm::vec2 p) {
     auto* e = Engine::CurrentOrNull();
     if (!e) return nullptr;
-    std::vector<std::pair<int, std::vector<GameObject*>>> canvases;
-    for (auto* g : e->objects()) {
-        if (g->parent() || !g->activeSelf()) continue;
-        if (auto* c = g->GetComponent<Canvas>()) {
-            std::vector<GameObject*> order;
-            CollectUi(g, order);
-            canvases.push_back({c->sortingOrder, std::move(order)});
-        }
-    }
-    std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        for (auto g = it->second.rbegin(); g != it->second.rend(); ++g) {
-            auto* rt = (*g)->GetComponent<RectTransform>();
-            if (!rt) continue;
-            bool target = false;
-            for (auto* gr : (*g)->GetComponents<Graphic>())
-                if (gr->enabled && gr->raycastTarget) target = true;
-            if (target && rt->WorldRect().Contains(p)) return *g;
-        }
+    const std::vector<GameObject*> order = UiDrawOrder(*e);
+    for (auto g = order.rbegin(); g != order.rend(); ++g) {
+        auto* rt = (*g)->GetComponent<RectTransform>();
+        if (!rt) continue;
+        bool target = false;
+        for (auto* gr : (*g)->GetComponents<Graphic>())
+            if (gr->enabled && gr->raycastTarget) target = true;
+        if (target && rt->WorldRect().Contains(p)) return *g;
     }
     return nullptr;
 }

@@ -41,6 +41,9 @@ public:
     static constexpr const char* kTypeName = "Canvas";
     glm::vec2 referenceResolution{1920.f, 1080.f};
     int sortingOrder = 0;
+    // On a canvas inside another: its tree is a layer of its own, drawn by its sortingOrder
+    // (a dialog above everything its parent canvas draws, whatever is added there later).
+    bool overrideSorting = false;
     float scaleFactor() const;  // screen pixels per reference unit (matches height)
 };
 
@@ -148,6 +151,9 @@ private:
     float display_ = 1.f;
 };
 
+// Every active UI object of the loaded scenes in draw order, first drawn first: canvases by
+// sortingOrder (ties in creation order), each tree depth first in sibling order.
+std::vector<GameObject*> UiDrawOrder(Engine& engine);
 // The topmost raycast target under a screen point, among active UI objects of the loaded scenes.
 GameObject* UiRaycast(glm::vec2 screenPx);
 // The button hit at a screen point (the target or its nearest parent with a Button), or null.

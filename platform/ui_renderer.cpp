@@ -16,12 +16,6 @@ namespace {
 glm::vec4 V(const engine::Color& c) { return glm::clamp(glm::vec4(c.r, c.g, c.b, c.a), 0.f, 1.f); }
 glm::vec4 Mul(const glm::vec4& a, const glm::vec4& b) { return a * b; }
 
-void Collect(engine::GameObject* g, std::vector<engine::GameObject*>& out) {
-    if (!g->activeSelf()) return;
-    out.push_back(g);
-    for (auto* c : g->children()) Collect(c, out);
-}
-
 float CanvasScale(const engine::RectTransform& rt) {
     if (auto* c = rt.canvas()) return c->scaleFactor();
     return 1.f;
@@ -67,18 +61,7 @@ GLuint UiRenderer::SpriteTexture(const std::shared_ptr<const engine::Sprite>& sp
 }
 
 void UiRenderer::DrawCanvases(engine::Engine& engine) {
-    std::vector<std::pair<int, engine::GameObject*>> canvases;
-    for (auto* g : engine.objects()) {
-        if (g->parent() || !g->activeSelf()) continue;
-        if (auto* c = g->GetComponent<engine::Canvas>(); c && c->enabled) canvases.push_back({c->sortingOrder, g});
-    }
-    std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    std::vector<engine::GameObject*> order;
-    for (auto& [sorting, root] : canvases) {
-        order.clear();
-        Collect(root, order);
-        for (auto* g : order) DrawObject(*g);
-    }
+    for (auto* g : engine::UiDrawOrder(engine)) DrawObject(*g);
 }
 
 void UiRenderer::DrawObject(engine::GameObject& g) {

@@ -70,6 +70,7 @@ engine::Button* ItemCard(engine::Engine& engine, GameObject* parent, std::string
 
 void BuildShopPanel(engine::Engine& engine, GameObject* canvas, game::PlayManager& pm) {
     GameObject* shop = Overlay(engine, canvas, "ShopPanel");
+    DrawAsDialog(shop, layer::kShop);
     shop->AddComponent<engine::Animator>(PanelController());
     pm.shopPanel = shop->GetComponent<engine::RectTransform>();
     GameObject* window = &Panel(engine, shop, "ShopWindow", Center({0.f, 0.f}, {1320.f, 760.f}))->gameObject();
@@ -85,6 +86,7 @@ void BuildShopPanel(engine::Engine& engine, GameObject* canvas, game::PlayManage
 
 void BuildGameoverPanel(engine::Engine& engine, GameObject* canvas, game::PlayManager& pm) {
     GameObject* over = Overlay(engine, canvas, "GameoverPanel", Color::Rgb255(40, 0, 8, 190));
+    DrawAsDialog(over, layer::kGameover);
     GameObject* window = &Panel(engine, over, "GameoverWindow", Center({0.f, 0.f}, {940.f, 620.f}), palette::kPanelSolid)->gameObject();
     Label(engine, window, "GameoverTitle", "게임 오버", TopCenter({0.f, -40.f}, {800.f, 150.f}), 120, palette::kRed);
     Label(engine, window, "GameoverHint", "보석 500개로 이 자리에서 다시 일어설 수 있어요", TopCenter({0.f, -200.f}, {880.f, 60.f}), 34,
@@ -105,6 +107,7 @@ void BuildGameoverPanel(engine::Engine& engine, GameObject* canvas, game::PlayMa
 
 void BuildGemWarning(engine::Engine& engine, GameObject* canvas, game::PlayManager& pm) {
     GameObject* warning = Overlay(engine, canvas, "GemWarningPanel", Color::Rgb255(0, 0, 0, 120));
+    DrawAsDialog(warning, layer::kWarning);
     // Opaque with a gold rim: it often sits on top of the shop or the game-over panel.
     engine::Image* frame = Panel(engine, warning, "GemWarningWindow", Center({0.f, 0.f}, {780.f, 400.f}), palette::kPanelSolid);
     frame->borderColor = palette::kGold;
@@ -129,7 +132,7 @@ void BuildPlayScreen(engine::Engine& engine, GameObject* canvas, GameObject* com
 
     BuildStatusPanel(engine, canvas, *pm);
     BuildTopBar(engine, canvas, *pm);
-    // Drawn in this order: the shop, then game over above it, then the warning above both.
+    // Dialog layers: the shop, then game over above it, then the warning above both.
     BuildShopPanel(engine, canvas, *pm);
     BuildGameoverPanel(engine, canvas, *pm);
     BuildGemWarning(engine, canvas, *pm);

@@ -125,6 +125,7 @@ void BuildShopCombo(engine::Engine& engine) {
     }
 
     engine::GameObject* warning = Overlay(engine, frame.canvas, "WarningGemPanel");
+    DrawAsDialog(warning, layer::kWarning);
     engine::Image* dialog = Panel(engine, warning, "Dialog", Center({0.f, 0.f}, {900.f, 420.f}), palette::kPanelSolid);
     Label(engine, &dialog->gameObject(), "Message", "보석이 부족합니다", Center({0.f, 60.f}, {800.f, 120.f}), 56);
     engine::Button* close = MakeButton(engine, &dialog->gameObject(), "ButtonClose", "닫기", Center({0.f, -110.f}, {300.f, 100.f}),

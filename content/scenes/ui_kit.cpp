@@ -41,6 +41,12 @@ GameObject* MakeCanvas(engine::Engine& engine, std::string name) {
     return g;
 }
 
+void DrawAsDialog(GameObject* panel, int layer) {
+    auto* canvas = panel->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = layer;
+}
+
 GameObject* Group(engine::Engine& engine, GameObject* parent, std::string name, const Place* place) {
     GameObject* g = engine.CreateObject(std::move(name), parent);
     if (place) Rect(g, *place);

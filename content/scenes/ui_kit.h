@@ -53,6 +53,15 @@ engine::GameObject* MakeCanvas(engine::Engine& engine, std::string name = "Canva
 engine::GameObject* Group(engine::Engine& engine, engine::GameObject* parent, std::string name, const Place* place = nullptr);
 // A full-parent rectangle with a flat colour (dimming behind a dialog; blocks clicks below).
 engine::GameObject* Overlay(engine::Engine& engine, engine::GameObject* parent, std::string name, engine::Color colour = palette::kDim);
+// Dialog layers: a dialog is drawn, and takes clicks, above everything of its scene's canvas,
+// whatever is added there after it (signs, enemy panels, popups); higher layers above lower.
+namespace layer {
+inline constexpr int kTalk = 10;
+inline constexpr int kShop = 20;
+inline constexpr int kGameover = 30;
+inline constexpr int kWarning = 40;
+}  // namespace layer
+void DrawAsDialog(engine::GameObject* panel, int layer);
 // A rounded panel.
 engine::Image* Panel(engine::Engine& engine, engine::GameObject* parent, std::string name, const Place& place,
                      engine::Color colour = palette::kPanel, float radius = 28.f);

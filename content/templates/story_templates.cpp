@@ -28,6 +28,7 @@ engine::RectTransform* AddRect(GameObject* g, glm::vec2 anchorMin, glm::vec2 anc
 void RegisterTalkPanel(engine::Engine& engine) {
     GameObject* panel = engine.CreateTemplate("TalkPanel");
     AddRect(panel, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
+    ui::DrawAsDialog(panel, ui::layer::kTalk);  // above signs and popups, under the shop
 
     GameObject* back = engine.CreateTemplate("Back", panel);
     AddRect(back, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 1.f}, {0.f, 0.f}, {-200.f, 220.f});

@@ -1,6 +1,8 @@
 // The UI model: canvas scaling, rectangles, buttons, the progress bar, world-to-screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
@@ -77,6 +79,43 @@ TEST(Ui, ButtonsClickOnlyWhenInteractableAndRaycastFindsTheTopmost) {
     EXPECT_EQ(UiRaycast(center), &back->gameObject()) << "the last sibling draws and hits on top";
     front->gameObject().SetActive(false);
     EXPECT_EQ(UiButtonAt(center), nullptr);
+}
+
+TEST(Ui, ASelfSortingCanvasInsideAnotherDrawsAndTakesClicksAboveWhatIsAddedLater) {
+    UiFixture f;
+    auto box = [&](const std::string& name, GameObject* parent) {
+        RectTransform* r = f.Rect(name, parent);
+        r->Stretch();
+        r->gameObject().AddComponent<Image>();
+        return &r->gameObject();
+    };
+    GameObject* dialog = box("Dialog", nullptr);
+    auto* layer = dialog->AddComponent<Canvas>();
+    layer->overrideSorting = true;
+    layer->sortingOrder = 10;
+    GameObject* ok = box("Ok", dialog);
+    GameObject* sign = box("Sign", nullptr);  // added to the canvas after the dialog, on top of it by sibling order
+    GameObject* above = box("Above", nullptr);
+    auto* higher = above->AddComponent<Canvas>();
+    higher->overrideSorting = true;
+    higher->sortingOrder = 20;
+    above->SetActive(false);
+
+    auto index = [&](GameObject* g) {
+        const auto order = UiDrawOrder(f.w.engine());
+        return std::find(order.begin(), order.end(), g) - order.begin();
+    };
+    EXPECT_EQ(index(f.canvas), 0);
+    EXPECT_LT(index(sign), index(dialog));
+    EXPECT_LT(index(dialog), index(ok));
+    EXPECT_EQ(UiRaycast({640, 360}), ok);
+    above->SetActive(true);
+    EXPECT_GT(index(above), index(ok));
+    EXPECT_EQ(UiRaycast({640, 360}), above);
+    layer->overrideSorting = false;  // an ordinary child again: sibling order
+    above->SetActive(false);
+    EXPECT_GT(index(sign), index(ok));
+    EXPECT_EQ(UiRaycast({640, 360}), sign);
 }
 
 TEST(Ui, ProgressBarClampsIgnoresEqualWritesAndSlides) {

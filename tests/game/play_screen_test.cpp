@@ -8,6 +8,8 @@
 #include "game/play_manager.h"
 #include "game/save_manager.h"
 #include "player/player.h"
+#include "stages/npc.h"
+#include "stages/stage_manager.h"
 #include "tests/world.h"
 
 using game::PlayManager;
@@ -124,6 +126,50 @@ TEST_F(PlayScreen, ShopOpensFreezesAndCloses) {
     EXPECT_TRUE(Shown("ShopPanel"));
     w_.StepSeconds(0.15);
     EXPECT_FALSE(Shown("ShopPanel"));
+}
+
+// The modal panels sit above everything of the stage, whatever the stage adds to the canvas
+// after them: the "Go" sign, an enemy's information panel brought to the front by a hit, the
+// talk panel; and the warning above the shop and the game-over panel.
+TEST_F(PlayScreen, ModalPanelsDrawAndTakeClicksAboveEverythingOfTheStage) {
+    Start(0, 0);
+    w_->SetScreenSize(1280, 720);
+    engine::GameObject* canvas = w_.Find("Canvas");
+    game::StageManager::s_instance()->ShowGoSign();
+    engine::GameObject* info = engine::Instantiate(*w_->resources().LoadTemplate("Prefabs/EnemyInfoPanel"), canvas, false);
+    game::Npc* friendNpc = w_.Find("Friend1")->GetComponentInChildren<game::Npc>();
+    friendNpc->CreateTalkPanel();
+    engine::GameObject* talk = friendNpc->talkPanel.get();
+    ASSERT_NE(talk, nullptr);
+    w_.Step();
+    ASSERT_NE(w_.Find("GoSign(Clone)"), nullptr);
+    info->transform().SetAsLastSibling();
+    ASSERT_TRUE(w_.Click("ButtonShopOpen"));
+    pm_->gameoverPanel->SetActive(true);
+    pm_->gemWarningPanel->gameObject().SetActive(true);
+
+    const auto order = engine::UiDrawOrder(w_.engine());
+    auto at = [&](std::string_view name) {
+        for (size_t i = 0; i < order.size(); ++i)
+            if (order[i]->name == name) return static_cast<long>(i);
+        ADD_FAILURE() << name << " is not drawn";
+        return -1L;
+    };
+    for (const char* stage : {"GoSign(Clone)", "EnemyInfoPanel(Clone)", "TalkPanel(Clone)", "StatusPanel", "ButtonShopOpen"})
+        for (const char* modal : {"ShopPanel", "GameoverPanel", "GemWarningPanel"}) EXPECT_LT(at(stage), at(modal)) << stage << " under " << modal;
+    EXPECT_LT(at("ShopPanel"), at("GameoverPanel"));
+    EXPECT_LT(at("GameoverPanel"), at("GemWarningPanel"));
+
+    // The talk panel lies across the shop's close button: the button still takes the click.
+    pm_->gameoverPanel->SetActive(false);
+    pm_->gemWarningPanel->gameObject().SetActive(false);
+    auto* close = w_.Find("ButtonShopClose")->GetComponent<engine::RectTransform>();
+    const engine::Rect closeRect = close->WorldRect();
+    const engine::Rect talkRect = talk->transform().Find("Back")->gameObject().GetComponent<engine::RectTransform>()->WorldRect();
+    const glm::vec2 c = (closeRect.min + closeRect.max) * 0.5f;
+    ASSERT_TRUE(talkRect.Contains(c)) << "the fixture must overlap the two";
+    EXPECT_EQ(engine::UiButtonAt(c), w_.Find("ButtonShopClose")->GetComponent<engine::Button>());
+    EXPECT_GT(at("TalkPanel(Clone)"), at("GoSign(Clone)")) << "the talk panel is above the stage's signs too";
 }
 
 TEST_F(PlayScreen, ClosingBeforeTheFreezeCancelsIt) {
