@@ -1,4 +1,5 @@
 // comboheart: the game in a window, or headless with --headless (see --help).
+#include "app/autoplay.h"
 #include "app/headless.h"
 #include "app/options.h"
 #include "app/windowed.h"
@@ -7,5 +8,6 @@ int main(int argc, char** argv) {
     app::Options options;
     int exitCode = 0;
     if (!app::ParseCommandLine(argc, argv, options, exitCode)) return exitCode;
-    return options.headless ? app::RunHeadless(options) : app::RunWindow(options);
+    if (options.headless) return options.autoplay ? app::RunAutoplayHeadless(options) : app::RunHeadless(options);
+    return app::RunWindow(options);
 }

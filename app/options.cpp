@@ -62,10 +62,13 @@ bool ParseCommandLine(int argc, char** argv, Options& o, int& exitCode, std::FIL
     cli.add_option("--save", o.save, "Save file (SQLite)")->type_name("PATH");
     cli.add_option("--log", log, "Log level: debug, info, warning or error (default info; warning in the window)")
         ->type_name("LEVEL");
-    auto* recordOpt = cli.add_option("--record", o.record, "Window: write every input to this file")->type_name("FILE");
+    auto* recordOpt = cli.add_option("--record", o.record, "Window (or headless with --autoplay): write every input to this file")->type_name("FILE");
     auto* shotOpt = cli.add_option("--screenshot", o.screenshot, "Window: render --frames N frames, write a PNG, exit")->type_name("FILE");
     auto* fullOpt = cli.add_flag("--fullscreen", o.fullscreen, "Window: fill the screen");
     auto* devOpt = cli.add_flag("--dev-keys", o.developerKeys, "Window: let the developer keys act (headless they always do)");
+    auto* autoOpt = cli.add_flag("--autoplay", o.autoplay, "The bot plays a new game from \"Main\" to the end");
+    auto* skillOpt = cli.add_option("--skill", o.skill, "Autoplay: the bot's skill, novice or skilled (default skilled)")
+                         ->type_name("LEVEL");
 
     try {
         cli.parse(argc, argv);
@@ -99,9 +102,16 @@ bool ParseCommandLine(int argc, char** argv, Options& o, int& exitCode, std::FIL
     engine::LogLevel level = engine::LogLevel::Info;
     if (!log.empty() && (log == "off" || log == "warn" || !engine::Log::ParseLevel(log, level)))
         return fail("--log takes debug, info, warning or error, not \"" + log + "\"");
+    if (skillOpt->count() && !autoOpt->count()) return fail("--skill needs --autoplay");
+    if (o.skill != "novice" && o.skill != "skilled") return fail("--skill takes novice or skilled, not \"" + o.skill + "\"");
+    if (o.autoplay && (inputOpt->count() || replayOpt->count())) return fail("--autoplay plays by itself; drop --input/--replay");
+    if (o.autoplay && o.scene != "Main") return fail("--autoplay starts at \"Main\"; drop --scene");
     if (o.headless) {
-        for (auto* opt : {recordOpt, shotOpt, fullOpt, devOpt})
+        for (auto* opt : {recordOpt, shotOpt, fullOpt, devOpt}) {
+            // The bot's inputs are written down headless too.
+            if (opt == recordOpt && o.autoplay) continue;
             if (opt->count()) return fail(opt->get_name() + " needs the window; drop --headless");
+        }
     }
     if (shotOpt->count() && !framesOpt->count() && !secondsOpt->count()) return fail("--screenshot needs --frames N");
     if (recordOpt->count() && (inputOpt->count() || replayOpt->count())) return fail("--record and --replay/--input cannot be used together");

@@ -26,6 +26,8 @@ struct Options {
     std::string screenshot;
     bool fullscreen = false;
     bool developerKeys = false;      // --dev-keys: the window's developer keys act (headless they always do)
+    bool autoplay = false;           // the bot plays from "Main" to the end
+    std::string skill = "skilled";   // the bot's skill: "novice" or "skilled"
 };
 
 // Parses argv. Returns true when the run should go on; otherwise `exitCode` is the code to exit

@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <random>
 
 #include "app/session.h"
+#include "bot/autoplay.h"
 
 #if COMBOHEART_HAS_PLATFORM
 #include "platform/platform.h"
@@ -53,16 +55,32 @@ int RunWindow(const Options& options) {
     // Frames counted here, from 1, so that a replay reads the same frame numbers as --headless.
     // The hook runs before each frame: the previous frame's trace line is written first.
     uint64_t frame = 0;
+    // Attract mode: the bot plays in the window; its hands are written down with --record.
+    bot::Skill skill = bot::Skill::Skilled;
+    bot::ParseSkill(options.skill, skill);
+    std::unique_ptr<bot::Autoplay> player;
+    if (options.autoplay) player = std::make_unique<bot::Autoplay>(skill, s.seed);
     auto hook = [&](engine::Engine& e, uint64_t) {
         if (frame > 0 && !TraceAfterFrame(s, options, frame, false)) e.RequestQuit();
+        if (player && frame > 0) {
+            player->AfterFrame(e);
+            for (const std::string& line : player->TakeReports()) std::printf("%s\n", line.c_str());
+            if (player->outcome() != bot::Outcome::Playing) e.RequestQuit();
+        }
         ++frame;
         // The window stops after the frame in which quit was asked for: frame N is the last.
         if (options.frames && options.screenshot.empty() && frame >= static_cast<uint64_t>(*options.frames)) e.RequestQuit();
         ApplyScript(s, frame);
+        if (player) player->BeforeFrame(e, frame, options.record.empty() ? nullptr : &recorder);
     };
-    const int code = platform::RunWindowed(*s.engine, window, hook, options.record.empty() ? nullptr : &recorder);
+    const int code = platform::RunWindowed(*s.engine, window, hook, options.record.empty() || player ? nullptr : &recorder);
     if (frame > 0) TraceAfterFrame(s, options, frame, true);
     recorder.Close();
+    if (player && player->outcome() == bot::Outcome::Stuck) {
+        std::fprintf(stderr, "comboheart: autoplay stopped in %s\n", player->reason().c_str());
+        FinishTrace(s, code);
+        return 1;
+    }
     return FinishTrace(s, code);
 #else
     std::fprintf(stderr, "comboheart: this build has no window; without a window: %s\n", kHeadlessHint);

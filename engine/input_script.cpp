@@ -263,15 +263,21 @@ void InputScript::Apply(Engine& engine, uint64_t frame) {
     in.SetAxis("MHorizontal", axisH_);
     in.SetAxis("MVertical", axisV_);
 
-    for (const InputEvent* ev : clicks) {
-        GameObject* target = engine.Find(ev->arg);
-        Button* button = target ? target->GetComponent<Button>() : nullptr;
-        if (!button) {
-            Log::Warning("input frame " + std::to_string(ev->frame) + ": click \"" + ev->arg + "\": no active object of that name has a button");
-        } else if (!button->Click()) {
-            Log::Debug("input frame " + std::to_string(ev->frame) + ": click \"" + ev->arg + "\" ignored (not interactable)");
-        }
+    for (const InputEvent* ev : clicks) ClickByName(engine, ev->arg, ev->frame);
+}
+
+bool ClickByName(Engine& engine, const std::string& name, uint64_t frame) {
+    GameObject* target = engine.Find(name);
+    Button* button = target ? target->GetComponent<Button>() : nullptr;
+    if (!button) {
+        Log::Warning("input frame " + std::to_string(frame) + ": click \"" + name + "\": no active object of that name has a button");
+        return false;
     }
+    if (!button->Click()) {
+        Log::Debug("input frame " + std::to_string(frame) + ": click \"" + name + "\" ignored (not interactable)");
+        return false;
+    }
+    return true;
 }
 
 // InputRecorder ---------------------------------------------------------------------------

@@ -68,6 +68,10 @@ private:
     float axisH_ = 0, axisV_ = 0;
 };
 
+// Clicks the UI button of the first active object of that name, as a `click` line does: a warning
+// when there is none, a debug line when it is not interactable. `frame` names the input frame.
+bool ClickByName(Engine& engine, const std::string& name, uint64_t frame);
+
 // Writes input events in the script format as the platform produces them. `frame` is the number
 // of the frame the input goes into, counting from 1 (the engine's frameCount + 1 before Frame()),
 // so that a recording replays on the same frames headless.

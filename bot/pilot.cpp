@@ -1,0 +1,162 @@
+#include "bot/pilot.h"
+
+#include <cmath>
+
+namespace bot {
+namespace {
+
+constexpr int kLastStage = 11;
+// Frames between two presses of the talk key or two clicks: a player reads, then taps.
+constexpr uint64_t kPressGap = 12;
+constexpr int kContinuePrice = 500;
+constexpr int kRefillPrice = 100, kHeartPrice = 150, kBoostPrice = 300;
+
+}  // namespace
+
+const char* SkillName(Skill skill) { return skill == Skill::Novice ? "novice" : "skilled"; }
+
+bool ParseSkill(const std::string& text, Skill& skill) {
+    if (text == "novice") skill = Skill::Novice;
+    else if (text == "skilled") skill = Skill::Skilled;
+    else return false;
+    return true;
+}
+
+Pilot::Pilot(Skill skill, uint64_t seed) : skill_(skill), tactics_(skill, seed) {}
+
+Action Pilot::Press(const char* button) {
+    Action a;
+    if (frame_ < lastPress_ + kPressGap) return a;
+    lastPress_ = frame_;
+    a.buttons.push_back(button);
+    return a;
+}
+
+Action Pilot::Decide(const View& view) {
+    ++frame_;
+    if (view.scene == "Main") return InMenu(view);
+    if (view.stage && view.heroine) return InStage(view);
+    return Action{};  // loading, or a scene the bot has no business in
+}
+
+Action Pilot::InMenu(const View& view) {
+    Action a;
+    if (lastStage_ == kLastStage && !returnedToMenu_) {
+        finished_ = true;
+        return a;
+    }
+    if (frame_ < lastPress_ + kPressGap) return a;
+    // After a lost game the saved stage is where play resumes; otherwise a new game.
+    const char* want = returnedToMenu_ ? "ButtonResume" : "ButtonNewGame";
+    if (view.HasButton(want)) {
+        a.click = want;
+        lastPress_ = frame_;
+        returnedToMenu_ = false;
+    }
+    return a;
+}
+
+Action Pilot::OnGameOver(const View& view) {
+    Action a;
+    if (frame_ < lastPress_ + kPressGap) return a;
+    lastPress_ = frame_;
+    if (view.gemWarning) a.click = "ButtonGoShopClose";
+    else if (view.gems >= kContinuePrice) a.click = "ButtonContinue", ++continues_;
+    else a.click = "ButtonReturn", returnedToMenu_ = true;
+    tactics_.Forget();
+    return a;
+}
+
+bool Pilot::WantsShop(const View& view) const {
+    if (skill_ != Skill::Skilled || !view.HasButton("ButtonShopOpen")) return false;
+    // Keep a continue's worth of gems; spend the rest on what the next wave needs.
+    const int spare = view.gems - kContinuePrice;
+    if (view.health < 0.5f && spare >= kRefillPrice) return true;
+    if (view.heartsOwned < 3 && spare >= kHeartPrice) return true;
+    if (boughtBoostStage_ != view.stageNumber && spare >= kBoostPrice + kHeartPrice) return true;
+    return false;
+}
+
+Action Pilot::Shopping(const View& view) {
+    Action a;
+    if (frame_ < lastPress_ + kPressGap) return a;
+    lastPress_ = frame_;
+    if (view.gemWarning) {
+        a.click = "ButtonGoShopClose";
+        shopDone_ = true;
+        return a;
+    }
+    const int spare = view.gems - kContinuePrice;
+    if (!shopDone_) {
+        if (view.health < 0.5f && view.health <= shopEntryHealth_ && spare >= kRefillPrice) {
+            a.click = "ButtonHp";
+            shopEntryHealth_ = 2;  // once a visit
+            return a;
+        }
+        if (view.heartsOwned < 3 && spare >= kHeartPrice && view.HasButton("ButtonLife")) {
+            a.click = "ButtonLife";
+            return a;
+        }
+        if (boughtBoostStage_ != view.stageNumber && spare >= kBoostPrice) {
+            const char* boost = view.HasButton("ButtonPower") ? "ButtonPower" : "ButtonDefence";
+            if (view.HasButton(boost)) {
+                a.click = boost;
+                if (!view.HasButton("ButtonPower") || !view.HasButton("ButtonDefence")) boughtBoostStage_ = view.stageNumber;
+                return a;
+            }
+            boughtBoostStage_ = view.stageNumber;
+        }
+    }
+    a.click = "ButtonShopClose";
+    shopDone_ = false;
+    return a;
+}
+
+Action Pilot::InStage(const View& view) {
+    if (view.stageNumber != lastStage_) {
+        lastStage_ = view.stageNumber;
+        tactics_.Forget();
+    }
+    if (view.gameOver) return OnGameOver(view);
+    if (view.shopOpen) return Shopping(view);
+    if (view.gemWarning) {
+        Action a;
+        if (frame_ >= lastPress_ + kPressGap) a.click = "ButtonGoShopClose", lastPress_ = frame_;
+        return a;
+    }
+    if (view.talking) {
+        for (const Fighter& e : view.enemies)
+            if (e.boss) bossMetStage_ = view.stageNumber;
+        tactics_.Forget();
+        return Press("Confirm");
+    }
+
+    bool fighting = false;
+    const Fighter* boss = nullptr;
+    for (const Fighter& e : view.enemies) {
+        if (e.boss) boss = &e;
+        else if (!e.down) fighting = true;
+    }
+    if (view.friendAt) {
+        const glm::vec3 f = *view.friendAt;
+        const glm::vec3 me = view.heroine->position;
+        if (std::abs(f.x - 0.9f - me.x) < 0.4f && std::abs(f.z - me.z) < 1.5f) return Press("Confirm");
+        return tactics_.WalkTo(view, f.x - 0.9f, f.z, 0.3f);
+    }
+    if (!fighting && !boss && WantsShop(view) && frame_ >= lastPress_ + kPressGap) {
+        Action a;
+        a.click = "ButtonShopOpen";
+        lastPress_ = frame_;
+        shopEntryHealth_ = view.health;
+        return a;
+    }
+    // A boss that has not spoken yet stands and waits: walk past it, off its lane, to meet it.
+    if (boss && bossMetStage_ != view.stageNumber && !fighting) {
+        const float lane = boss->position.z > 4.f ? boss->position.z - 2.f : boss->position.z + 2.f;
+        return tactics_.Roam(view, lane);
+    }
+    if (fighting || boss) return tactics_.Fight(view);
+    return tactics_.Roam(view);
+}
+
+}  // namespace bot
