@@ -25,6 +25,16 @@ std::shared_ptr<const engine::Sprite> HeartIcon() {
     return c.Done("Heart");
 }
 
+// A heart slot of the play screen: white, so the slot's colour shows as it is (red filled, dark
+// empty); a slightly darker rim and a highlight keep its shape at any tint.
+std::shared_ptr<const engine::Sprite> HeartSlot() {
+    Canvas c(64, 64);
+    c.Heart({0.5f, 0.53f}, 0.46f, C(200, 200, 200));
+    c.Heart({0.5f, 0.5f}, 0.41f, C(255, 255, 255));
+    c.Ellipse({0.33f, 0.36f}, {0.08f, 0.055f}, C(255, 255, 255, 120));
+    return c.Done("HeartSlot");
+}
+
 std::shared_ptr<const engine::Sprite> GemIcon() {
     Canvas c(64, 64);
     const std::vector<vec2> outline{{0.22f, 0.36f}, {0.36f, 0.18f}, {0.64f, 0.18f}, {0.78f, 0.36f}, {0.5f, 0.86f}};
@@ -110,6 +120,7 @@ std::shared_ptr<const engine::Sprite> SkillIcon(const std::string& word) {
 void RegisterSprites(engine::Engine& engine) {
     auto& r = engine.resources();
     r.AddSprite("Images/UI/Heart", HeartIcon());
+    r.AddSprite("Images/UI/HeartSlot", HeartSlot());
     r.AddSprite("Images/UI/Gem", GemIcon());
     r.AddSprite("Images/UI/Star", StarIcon());
     for (const char* word : {"punch", "kick", "waryugen", "kick_waryugen", "punch_smash", "kick_smash"})

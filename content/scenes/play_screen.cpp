@@ -14,8 +14,11 @@ using engine::GameObject;
 
 namespace {
 
-// Slots the player does not own keep this faint look; owned ones are recoloured by the game.
-const Color kHeartUnowned = Color::Rgb255(255, 255, 255, 45);
+// Each slot is a heart sprite in a faint socket. The game colours the heart of an owned slot
+// (red filled, dark empty); a slot she does not own keeps this barely-there ghost, so it reads
+// as empty, never as a life she has.
+const Color kHeartUnowned = Color::Rgb255(255, 255, 255, 22);
+const Color kHeartSocket = Color::Rgb255(255, 255, 255, 38);
 
 void BuildStatusPanel(engine::Engine& engine, GameObject* canvas, game::PlayManager& pm) {
     GameObject* panel = &Panel(engine, canvas, "StatusPanel", TopLeft({30.f, -30.f}, {720.f, 178.f}))->gameObject();
@@ -28,11 +31,16 @@ void BuildStatusPanel(engine::Engine& engine, GameObject* canvas, game::PlayMana
     rect->sizeDelta = {580.f, 44.f};
     bar->AddComponent<engine::ProgressBar>();
 
+    const auto slotSprite = engine.resources().LoadSprite("Images/UI/HeartSlot");
     for (int i = 0; i < 10; ++i) {
-        engine::Image* heart = Panel(engine, panel, "Heart" + std::to_string(i),
-                                     TopLeft({24.f + 68.f * i, -94.f}, {58.f, 58.f}), kHeartUnowned, 16);
-        Label(engine, &heart->gameObject(), "Glyph", "♥", Center({0.f, 2.f}, {58.f, 58.f}), 38,
-              Color::Rgb255(255, 255, 255, 230));
+        engine::Image* socket = Panel(engine, panel, "HeartSocket" + std::to_string(i),
+                                      TopLeft({24.f + 68.f * i, -94.f}, {58.f, 58.f}), kHeartSocket, 16);
+        engine::Image* heart = Panel(engine, &socket->gameObject(), "Heart" + std::to_string(i),
+                                     Center({0.f, 0.f}, {48.f, 48.f}), kHeartUnowned, 0);
+        heart->sprite = slotSprite;
+        heart->borderWidth = 0;
+        heart->gradientTop = Color{1.f, 1.f, 1.f, 1.f};
+        heart->raycastTarget = false;
         pm.heartImage.push_back(heart);
     }
 }

@@ -2,6 +2,7 @@
 // a real scene, not a flat fill, and the Korean text must have drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -126,6 +127,28 @@ TEST_P(GameScreens, TheGameScreenshotIsARichPictureWithText) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, GameScreens, ::testing::Values("Main", "Stage 1"),
                          [](const auto& info) { return std::string(info.param) == "Main" ? std::string("Main") : std::string("Stage1"); });
+
+// A new game owns no heart: the row of ten slots at the top left must not show a single
+// bright heart (each slot of the scene drew a white heart glyph, owned or not).
+TEST(Screens, ANewGameShowsNoHeartItDoesNotOwn) {
+    if (!std::getenv("COMBOHEART_BIN")) GTEST_SKIP() << "COMBOHEART_BIN is not set";
+    const std::string png = ::testing::TempDir() + "hearts_new_game.png";
+    const GameRun run = RunGame("Stage 1", png, true);
+    ASSERT_EQ(run.code, 0) << run.err;
+    Image img;
+    std::string error;
+    ASSERT_TRUE(platform_fixture::ReadPng(png, img, error)) << error;
+    ASSERT_EQ(img.width, 1280);
+    // The heart row: reference x 54..734, 124..182 down from the top, at 2/3 scale; y of the
+    // picture counts from the top.
+    size_t bright = 0;
+    for (int y = 80; y < 125; ++y)
+        for (int x = 32; x < 492; ++x) {
+            const uint32_t p = img.Pixel(x, y);
+            bright += std::min({(p >> 16) & 255u, (p >> 8) & 255u, p & 255u}) > 200 ? 1 : 0;
+        }
+    EXPECT_LT(bright, 20u) << bright << " bright pixels: unowned slots read as hearts";
+}
 
 TEST(Screens, NoDisplayIsReportedInsteadOfFailingLater) {
     const char* oldDriver = std::getenv("SDL_VIDEODRIVER");
