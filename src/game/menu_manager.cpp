@@ -86,6 +86,7 @@ void MenuManager::ButtonSkin() {
 void MenuManager::ButtonNewGame() {
     if (AdManager* ad = AdManager::s_instance()) ad->ShowInterstitial();
     if (SaveManager* save = SaveManager::s_instance()) {
+        StoreTransaction newGame;
         save->SaveStage(0);
         save->SaveFullHeart(0);
         save->SaveHeart(0);

@@ -201,7 +201,10 @@ void PlayManager::ButtonHp() {
 void PlayManager::ButtonLife() {
     // Ten slots are all the screen holds: refuse before taking any gems.
     if (heartNum >= MAX_HEART_NUM) return;
-    if (BuyItem(150)) AddHeart();
+    {
+        StoreTransaction purchase;  // the gems and the slot are saved together or not at all
+        if (BuyItem(150)) AddHeart();
+    }
     UpdateLifeButton();
 }
 

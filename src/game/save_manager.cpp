@@ -1,6 +1,7 @@
 #include "game/save_manager.h"
 
 #include <charconv>
+#include <climits>
 
 #include "game/persistent_single.h"
 
@@ -24,9 +25,16 @@ bool Contains(const std::vector<int>& list, int node) {
     return false;
 }
 
+// Counters stop at the int limit instead of wrapping round.
+int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT_MAX : INT_MIN;
+}
+
 void SaveNode(const ComboKeys& keys, std::vector<int>& list, int& count, int node) {
     if (Contains(list, node)) return;
-    ++count;
+    count = SaturatingAdd(count, 1);
     PlayerPrefs::SetString(keys.entryPrefix + std::to_string(count), keys.valuePrefix + std::to_string(node));
     PlayerPrefs::SetInt(keys.counterKey, count);
 }
@@ -39,32 +47,54 @@ std::string EraseAll(std::string text, std::string_view what) {
 // Far more entries than the shops could ever sell: a larger count is damage, and walking it would
 // stall the game (or fill memory with empty skins).
 constexpr int kMaxEntries = 1000;
+// Damaged entries a warning names; the rest are counted.
+constexpr size_t kNamedEntries = 3;
 
 }  // namespace
 
-int SaveManager::ReadCount(const char* counterKey) {
-    int count = PlayerPrefs::GetInt(counterKey);
+// A count below 0 reads as none and one beyond what any player could buy as that many; either is
+// damage, described in `damage`.
+int SaveManager::ReadCount(const char* counterKey, std::string& damage) {
+    const int count = PlayerPrefs::GetInt(counterKey);
+    if (count < 0) {
+        damage = "counts " + std::to_string(count) + " entries, read as none";
+        return 0;
+    }
     if (count <= kMaxEntries) return count;
-    WarnOnce(counterKey, "save: \"" + std::string(counterKey) + "\" counts " + std::to_string(count) +
-                             " entries; reading only the first " + std::to_string(kMaxEntries));
+    damage = "counts " + std::to_string(count) + " entries, reading only the first " + std::to_string(kMaxEntries);
     return kMaxEntries;
 }
 
-// Each damaged entry is reported once a run, however often its list is loaded again.
+// Each damaged list is reported once a run, however often it is loaded again.
 void SaveManager::WarnOnce(const std::string& key, const std::string& text) {
     if (warned_.insert(key).second) Log::Warning(text);
+}
+
+void SaveManager::WarnList(const char* counterKey, const std::string& damage, const std::vector<std::string>& skipped) {
+    if (damage.empty() && skipped.empty()) return;
+    std::string text = "save: list \"" + std::string(counterKey) + "\"";
+    if (!damage.empty()) text += " " + damage;
+    if (!skipped.empty()) {
+        text += (damage.empty() ? " " : "; ") + std::string("skipped ") + std::to_string(skipped.size()) + " damaged " +
+                (skipped.size() == 1 ? "entry: " : "entries: ");
+        for (size_t i = 0; i < skipped.size() && i < kNamedEntries; ++i) text += (i ? ", " : "") + skipped[i];
+        if (skipped.size() > kNamedEntries) text += " and " + std::to_string(skipped.size() - kNamedEntries) + " more";
+    }
+    WarnOnce(counterKey, text);
 }
 
 // A damaged entry is skipped rather than ending the list: the entries after it are still the
 // player's purchases. The store is left as it is.
 void SaveManager::LoadNodes(const char* counterKey, const char* entryPrefix, const char* valuePrefix,
                             std::vector<int>& list, int& count) {
-    count = ReadCount(counterKey);
+    std::string damage;
+    std::vector<std::string> skipped;
+    count = ReadCount(counterKey, damage);
     list.clear();
     for (int i = 1; i <= count; ++i) {
         std::string key = entryPrefix + std::to_string(i);
         if (!PlayerPrefs::HasKey(key)) {
-            WarnOnce(key, "save: entry \"" + key + "\" is missing; skipped");
+            skipped.push_back("\"" + key + "\" is missing");
             continue;
         }
         std::string raw = PlayerPrefs::GetString(key);
@@ -72,11 +102,12 @@ void SaveManager::LoadNodes(const char* counterKey, const char* entryPrefix, con
         int node = 0;
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), node);
         if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
-            WarnOnce(key, "save: entry \"" + key + "\" holds \"" + raw + "\", not a node number; skipped");
+            skipped.push_back("\"" + key + "\" holds \"" + raw + "\", not a node number");
             continue;
         }
         list.push_back(node);
     }
+    WarnList(counterKey, damage, skipped);
 }
 
 Ref<SaveManager> SaveManager::instance;
@@ -93,6 +124,7 @@ void SaveManager::Awake() {
 void SaveManager::Start() {
     if (duplicate_) return;
     if (LoadVersion() != VERSION) {
+        StoreTransaction defaults;  // all of them or none: a kill halfway must not leave no skin
         for (int node : {1, 11, 111, 1111, 2, 22, 222, 2222}) SaveCombo(NORMAL, node);
         SaveCombo(RUN, 1);
         SaveVersion();
@@ -138,14 +170,16 @@ void SaveManager::LoadComboRun() {
 }
 
 void SaveManager::SaveSkin(const std::string& skin) {
-    ++mySkinCount;
+    mySkinCount = SaturatingAdd(mySkinCount, 1);
     PlayerPrefs::SetInt("skin_count", mySkinCount);
     PlayerPrefs::SetString("skin_" + std::to_string(mySkinCount), skin);
     mySkinList.push_back(skin);
 }
 
 void SaveManager::LoadSkin() {
-    mySkinCount = ReadCount("skin_count");
+    std::string damage;
+    mySkinCount = ReadCount("skin_count", damage);
+    WarnList("skin_count", damage, {});
     for (int i = 1; i <= mySkinCount; ++i) mySkinList.push_back(PlayerPrefs::GetString("skin_" + std::to_string(i)));
 }
 
@@ -153,7 +187,7 @@ void SaveManager::SaveEquipSkin(const std::string& skin) { PlayerPrefs::SetStrin
 std::string SaveManager::LoadEquipSkin() { return PlayerPrefs::GetString("my_skin"); }
 
 void SaveManager::SaveAddGem(int value) {
-    myGem += value;
+    myGem = SaturatingAdd(myGem, value);
     PlayerPrefs::SetInt("gem", myGem);
 }
 void SaveManager::LoadGem() { myGem = PlayerPrefs::GetInt("gem"); }

@@ -65,8 +65,9 @@ public:
     void ClearSaveData();
 
 private:
-    int ReadCount(const char* counterKey);
+    int ReadCount(const char* counterKey, std::string& damage);
     void WarnOnce(const std::string& key, const std::string& text);
+    void WarnList(const char* counterKey, const std::string& damage, const std::vector<std::string>& skipped);
     void LoadNodes(const char* counterKey, const char* entryPrefix, const char* valuePrefix, std::vector<int>& list,
                    int& count);
 
@@ -74,7 +75,7 @@ private:
     int myComboNodeHoldNum = 0;
     int myComboNodeRunNum = 0;
     bool duplicate_ = false;  // a second copy brought by reloading "Main": it removes itself
-    std::set<std::string> warned_;  // keys of damaged entries already reported
+    std::set<std::string> warned_;  // counters of damaged lists already reported
     static Ref<SaveManager> instance;
 };
 

@@ -178,8 +178,11 @@ void ShopManagerCombo::BuyCombo(RectTransform* rect, Button* b) {
     if (at == comboNodePanel.end() || i >= static_cast<int>(p->comboNodesNumber.size())) return;
 
     if (Text* t = textGem.get()) t->text = NumberText(save->myGem - price);
-    save->SaveAddGem(-price);
-    save->SaveCombo(p->comboKind, p->comboNodesNumber[i]);
+    {
+        StoreTransaction purchase;  // the gems and the node are saved together or not at all
+        save->SaveAddGem(-price);
+        save->SaveCombo(p->comboKind, p->comboNodesNumber[i]);
+    }
     save->LoadComboNormal();
     save->LoadComboHold();
     save->LoadComboRun();

@@ -143,7 +143,7 @@ TEST(SaveData, SavingCombosFollowsTheLastLoad) {
     EXPECT_EQ(store.GetInt("gem"), -200);
 }
 
-TEST(SaveData, DamagedEntriesAreSkippedWithOneWarningEachAndLeftInTheStore) {
+TEST(SaveData, DamagedEntriesAreSkippedWithOneWarningPerListAndLeftInTheStore) {
     World w;
     auto& store = w->store();
     store.SetInt("version", 2);
@@ -153,25 +153,85 @@ TEST(SaveData, DamagedEntriesAreSkippedWithOneWarningEachAndLeftInTheStore) {
     store.SetString("my_combo_node_num_3", "combo_node_x7");
     store.SetString("my_combo_node_num_4", "");
     store.SetString("my_combo_node_num_5", "combo_node_1117");
+    store.SetInt("my_combo_node_run_num", 1);  // its entry is missing too
     const size_t before = store.WriteCount();
 
     ASSERT_TRUE(w.Boot("Main"));
     std::vector<std::string> warnings;
     for (auto& line : w.TakeLog())
-        if (line.find("my_combo_node_num_") != std::string::npos) warnings.push_back(line);
+        if (line.find("my_combo_node_") != std::string::npos) warnings.push_back(line);
 
     EXPECT_EQ(SaveManager::s_instance()->savedComboList, (std::vector<int>{1, 1117}));
-    ASSERT_EQ(warnings.size(), 3u);
-    EXPECT_NE(warnings[0].find("my_combo_node_num_2"), std::string::npos);
-    EXPECT_NE(warnings[1].find("my_combo_node_num_3"), std::string::npos);
-    EXPECT_NE(warnings[2].find("my_combo_node_num_4"), std::string::npos);
+    ASSERT_EQ(warnings.size(), 2u);
+    for (const char* named : {"\"my_combo_node_num_2\" is missing", "\"my_combo_node_num_3\" holds \"combo_node_x7\"",
+                              "\"my_combo_node_num_4\" holds \"\"", "skipped 3 damaged entries"})
+        EXPECT_NE(warnings[0].find(named), std::string::npos) << named << " in " << warnings[0];
+    EXPECT_NE(warnings[1].find("\"my_combo_node_run_num_1\" is missing"), std::string::npos) << warnings[1];
     EXPECT_EQ(store.WriteCount(), before);
     EXPECT_EQ(store.GetString("my_combo_node_num_3"), "combo_node_x7");
 
     // Every stage's combo manager loads the lists again: the same damage is not reported again.
     SaveManager::s_instance()->LoadCombo();
     EXPECT_EQ(SaveManager::s_instance()->savedComboList, (std::vector<int>{1, 1117}));
-    for (auto& line : w.TakeLog()) EXPECT_EQ(line.find("my_combo_node_num_"), std::string::npos) << line;
+    for (auto& line : w.TakeLog()) EXPECT_EQ(line.find("my_combo_node_"), std::string::npos) << line;
+}
+
+// Counters from a damaged store: a huge one is one warning for its whole list, not one per
+// missing entry; a negative one reads as none, so the next purchase is entry 1 and loads again.
+TEST(SaveData, DamagedCountersAreReadSafelyWithOneWarningEach) {
+    struct Case {
+        const char* counter;
+        int stored;
+        const char* kind;
+        int node;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"my_combo_node_num", 1000000000, "normal", 1118, "counts 1000000000 entries"},
+        {"my_combo_node_hold_num", -3, "hold", 3, "counts -3 entries, read as none"},
+        {"my_combo_node_run_num", -1, "run", 2, "counts -1 entries, read as none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        World w;
+        auto& store = w->store();
+        store.SetInt("version", 2);
+        store.SetInt(c.counter, c.stored);
+        ASSERT_TRUE(w.Boot("Main"));
+        std::vector<std::string> warnings;
+        for (auto& line : w.TakeLog())
+            if (line.find("save:") != std::string::npos) warnings.push_back(line);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(c.counter), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(c.said), std::string::npos) << warnings[0];
+
+        SaveManager* save = SaveManager::s_instance();
+        save->SaveCombo(c.kind, c.node);
+        save->LoadCombo();
+        if (c.stored < 0) {
+            EXPECT_EQ(store.GetInt(c.counter), 1);
+            EXPECT_TRUE(store.HasKey(std::string(c.counter) + "_1"));
+            const auto& list = std::string(c.kind) == "hold" ? save->savedComboListHold : save->savedComboListRun;
+            EXPECT_EQ(list, std::vector<int>{c.node});
+        }
+        for (auto& line : w.TakeLog()) EXPECT_EQ(line.find("save:"), std::string::npos) << line;
+    }
+}
+
+// Every counter that grows stops at the int limit instead of wrapping round.
+TEST(SaveData, GemsStopAtTheIntLimit) {
+    World w;
+    w->store().SetInt("version", 2);
+    w->store().SetInt("gem", 2147483640);
+    ASSERT_TRUE(w.Boot("Main"));
+    SaveManager* save = SaveManager::s_instance();
+    save->SaveAddGem(10);  // an enemy's gems
+    EXPECT_EQ(save->myGem, 2147483647);
+    EXPECT_EQ(w->store().GetInt("gem"), 2147483647);
+    save->SaveAddGem(10);
+    EXPECT_EQ(w->store().GetInt("gem"), 2147483647);
+    save->SaveAddGem(-1000);
+    EXPECT_EQ(w->store().GetInt("gem"), 2147482647);
 }
 
 TEST(SaveData, AnAbsurdCountIsReadOnlyAsFarAsAnyPlayerCouldBuy) {
