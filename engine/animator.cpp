@@ -380,6 +380,12 @@ const std::string& Animator::CurrentStateName(int layer) const {
     return s ? s->name : EmptyName();
 }
 
+const std::string& Animator::NextStateName(int layer) const {
+    const LayerState* ls = LayerOf(layer);
+    if (ls && ls->pending) return ls->pending->name;
+    return CurrentStateName(layer);
+}
+
 float Animator::NormalizedTime(int layer) const {
     const LayerState* ls = LayerOf(layer);
     return ls && ls->state ? ls->time / LengthOf(ls->state->clip.get()) : 0.f;

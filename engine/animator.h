@@ -134,6 +134,8 @@ public:
     // Current state of a layer (the state before a pending Play).
     bool IsName(std::string_view state, int layer = 0) const;
     const std::string& CurrentStateName(int layer = 0) const;
+    // The state a Play made since the last animation step will enter; the current one if none.
+    const std::string& NextStateName(int layer = 0) const;
     float NormalizedTime(int layer = 0) const;  // grows past 1 for looping clips (1.5 = halfway, 2nd loop)
     const AnimationClip* CurrentClip(int layer = 0) const;
     std::vector<std::string> ClipNames() const;

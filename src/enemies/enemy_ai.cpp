@@ -64,6 +64,17 @@ bool EnemyAi::BodyIn(std::string_view state) const {
     return a && a->IsName(state);
 }
 
+bool EnemyAi::IsAirborne() const {
+    if (isFloat) return true;
+    if (Animator* body = BodyAnimator())
+        for (std::string_view s : {"Float", "Throw"})
+            if (body->IsName(s) || body->NextStateName() == s) return true;
+    if (Animator* model = animator.get())
+        for (std::string_view s : {"damage_3", "damage_4", "damage_41"})
+            if (model->NextStateName() == s) return true;
+    return false;
+}
+
 bool EnemyAi::IsBossKind() const { return EnemyKind::IsBoss(gameObject().name); }
 
 void EnemyAi::Start() {

@@ -164,6 +164,9 @@ public:
 private:
     bool ModelIn(std::initializer_list<std::string_view> states) const;
     bool BodyIn(std::string_view state) const;
+    // Launched, thrown or falling back down, counting a launch asked for in this very step
+    // (its Play takes effect at the next animation step): no move may start then.
+    bool IsAirborne() const;
     Animator* BodyAnimator() const;
     AudioSource* Audio() const;
     void PlayOnce(const Clip& clip, float volume);

@@ -104,6 +104,8 @@ void EnemyAi::MoveExcessive() {
 
 void EnemyAi::Attack(Collider& other) {
     if (enemyState == HOLD || other.gameObject().tag != "PlayerHittedBox") return;
+    // A launched enemy neither turns back at her nor kicks on its way up.
+    if (IsAirborne()) return;
     if (shotBox) shotBox->SetActive(false);
     if (attackTimer > 0) {
         attackTimer -= Time::fixedDeltaTime();
@@ -126,7 +128,7 @@ void EnemyAi::SelectCombo() {
 }
 
 void EnemyAi::AttackShot(Collider& other) {
-    if (enemyState == HOLD || !ModelIn({"WAIT00", "walk"})) return;
+    if (enemyState == HOLD || !ModelIn({"WAIT00", "walk"}) || IsAirborne()) return;
     if (other.gameObject().tag == "PlayerHittedBox" && attackShotTimer <= 0) {
         isMove = false;
         attackShotTimer = enemyAttackShotTime;

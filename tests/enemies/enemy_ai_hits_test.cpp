@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "core/combat_constants.h"
 #include "enemies/enemy_ai.h"
 #include "tests/enemies/enemy_ai_stage.h"
@@ -164,3 +166,64 @@ TEST(EnemyAiThrow, HeldEnemyIsThrownAndLandsWithAPopup) {
 }
 
 }  // namespace
+
+namespace {
+
+// Launches the enemy at the start of a physics step, before that step's contacts, as the
+// heroine's hit does: the model to "damage_3", the body to "Float" away from the way it faces.
+class Launcher : public Behaviour<Launcher> {
+public:
+    static constexpr const char* kTypeName = "Launcher";
+    Ref<game::EnemyAi> enemy;
+    bool armed = false;
+    bool fired = false;
+    void FixedUpdate() override {
+        game::EnemyAi* e = enemy.get();
+        if (!armed || !e) return;
+        armed = false;
+        fired = true;
+        e->attackTimer = 0;  // its next decision falls in this very step
+        e->animator->Play("damage_3", 0, 0.f);
+        Animator* body = BodyAnimator(e);
+        body->Play("Float", 0, 0.f);
+        body->SetFloat("Direction", -1.f * static_cast<float>(e->faceDirection));
+        e->animator->SetBool("isHold", false);  // the fourth hold punch releases it
+        e->enemyState = game::EnemyAi::NORMAL;
+    }
+};
+
+}  // namespace
+
+// A launched enemy flies away and starts no move on the way, whatever it was doing when the
+// launch came: held (the fourth hold punch) or standing.
+TEST(EnemyAiLaunch, ALaunchedEnemyNeverStartsAMove) {
+    for (const char* before : {"hold", "WAIT00"}) {
+        EnemyAiStage s;
+        game::EnemyAi* e = s.Spawn("SchoolBoy_1_1", {-0.5f, 0.f, 4.f}, false);  // on her left, facing her
+        e->enemyMoveNumber = 1;
+        e->attackTimer = 10;  // no decision before the launch
+        e->enabled = true;
+        s.w.Step();  // its first frame
+        const bool held = std::string_view(before) == "hold";
+        e->animator->SetBool("isHold", held);
+        if (held) e->enemyState = game::EnemyAi::HOLD;
+        e->animator->Play(before, 0, 0.f);
+        s.w.Step(2);
+        ASSERT_TRUE(e->animator->IsName(before) || (!held && e->animator->IsName("walk"))) << before;
+        auto* launcher = s.w.Create("Launcher")->AddComponent<Launcher>();
+        launcher->enemy = e;
+        launcher->armed = true;
+        for (int i = 0; i < 3 && !launcher->fired; ++i) s.w.Step();
+        ASSERT_TRUE(launcher->fired);
+
+        const float x0 = e->transform().position().x;
+        int moves = 0;
+        for (int frame = 0; frame < 30; ++frame) {  // half a second in the air
+            moves += e->combo->preNode != 0;
+            EXPECT_FLOAT_EQ(BodyAnimator(e)->GetFloat("Direction"), -1.f) << before << ": turned back at her";
+            s.w.Step();
+        }
+        EXPECT_EQ(moves, 0) << before << ": a move started in the air";
+        EXPECT_LT(e->transform().position().x, x0 - 0.5f) << before << ": it should fly away from her";
+    }
+}
