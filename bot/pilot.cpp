@@ -67,14 +67,19 @@ Action Pilot::OnGameOver(const View& view) {
     return a;
 }
 
+// The skilled player's shopping list between waves: a heart slot is a whole bar for 150 gems
+// (a continue costs 500), the power boost halves the fights of a stage, a refill when low.
+const char* Pilot::NextPurchase(const View& view) const {
+    if (view.health < 0.5f && view.gems >= kRefillPrice && refillStage_ != view.stageNumber * 1000 + refills_)
+        return "ButtonHp";
+    if (view.heartsOwned < 2 && view.gems >= kHeartPrice) return "ButtonLife";
+    if (boughtBoostStage_ != view.stageNumber && view.gems >= kBoostPrice) return "ButtonPower";
+    if (view.heartsOwned < 10 && view.gems >= kHeartPrice) return "ButtonLife";
+    return nullptr;
+}
+
 bool Pilot::WantsShop(const View& view) const {
-    if (skill_ != Skill::Skilled || !view.HasButton("ButtonShopOpen")) return false;
-    // Keep a continue's worth of gems; spend the rest on what the next wave needs.
-    const int spare = view.gems - kContinuePrice;
-    if (view.health < 0.5f && spare >= kRefillPrice) return true;
-    if (view.heartsOwned < 3 && spare >= kHeartPrice) return true;
-    if (boughtBoostStage_ != view.stageNumber && spare >= kBoostPrice + kHeartPrice) return true;
-    return false;
+    return skill_ == Skill::Skilled && view.HasButton("ButtonShopOpen") && NextPurchase(view);
 }
 
 Action Pilot::Shopping(const View& view) {
@@ -83,32 +88,17 @@ Action Pilot::Shopping(const View& view) {
     lastPress_ = frame_;
     if (view.gemWarning) {
         a.click = "ButtonGoShopClose";
-        shopDone_ = true;
         return a;
     }
-    const int spare = view.gems - kContinuePrice;
-    if (!shopDone_) {
-        if (view.health < 0.5f && view.health <= shopEntryHealth_ && spare >= kRefillPrice) {
-            a.click = "ButtonHp";
-            shopEntryHealth_ = 2;  // once a visit
-            return a;
-        }
-        if (view.heartsOwned < 3 && spare >= kHeartPrice && view.HasButton("ButtonLife")) {
-            a.click = "ButtonLife";
-            return a;
-        }
-        if (boughtBoostStage_ != view.stageNumber && spare >= kBoostPrice) {
-            const char* boost = view.HasButton("ButtonPower") ? "ButtonPower" : "ButtonDefence";
-            if (view.HasButton(boost)) {
-                a.click = boost;
-                if (!view.HasButton("ButtonPower") || !view.HasButton("ButtonDefence")) boughtBoostStage_ = view.stageNumber;
-                return a;
-            }
-            boughtBoostStage_ = view.stageNumber;
-        }
+    const char* item = skill_ == Skill::Skilled && shopping_ ? NextPurchase(view) : nullptr;
+    if (item && std::string(item) == "ButtonPower") boughtBoostStage_ = view.stageNumber;
+    if (item && std::string(item) == "ButtonHp") refillStage_ = view.stageNumber * 1000 + refills_, ++refills_;
+    if (item && view.HasButton(item)) {
+        a.click = item;
+        return a;
     }
     a.click = "ButtonShopClose";
-    shopDone_ = false;
+    shopping_ = false;
     return a;
 }
 
@@ -147,7 +137,7 @@ Action Pilot::InStage(const View& view) {
         Action a;
         a.click = "ButtonShopOpen";
         lastPress_ = frame_;
-        shopEntryHealth_ = view.health;
+        shopping_ = true;
         return a;
     }
     // A boss that has not spoken yet stands and waits: walk past it, off its lane, to meet it.

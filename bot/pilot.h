@@ -25,6 +25,7 @@ private:
     Action OnGameOver(const View& view);
     Action Shopping(const View& view);
     bool WantsShop(const View& view) const;
+    const char* NextPurchase(const View& view) const;
     Action Press(const char* button);
 
     Skill skill_;
@@ -35,12 +36,11 @@ private:
     bool returnedToMenu_ = false; // game over without the gems to go on
     bool finished_ = false;
     int continues_ = 0;
-    // The in-play shop: what to buy on this visit, and what was bought in this stage.
-    int shopVisitStage_ = 0;
+    // The in-play shop: a visit in progress, and what was bought in this stage.
+    bool shopping_ = false;
     int boughtBoostStage_ = 0;
+    int refillStage_ = -1, refills_ = 0;   // one refill per visit
     int bossMetStage_ = 0;        // the stage whose boss has spoken
-    bool shopDone_ = false;
-    float shopEntryHealth_ = 1;
 };
 
 }  // namespace bot

@@ -106,11 +106,10 @@ Action Tactician::Approach(const View& view, const Fighter& target) {
     if (me.pose == "run") {
         a.h = static_cast<float>(side);
         if (std::abs(ez) > kLane) a.v = static_cast<float>(Sign(ez));
-        // A run ends in the running punch once she is close.
-        if (std::abs(dx) < 1.9f && std::abs(ez) < kLane * 2) {
-            a.buttons.push_back("Punch");
+        // A run carries her through the enemy: let go in time and walk the last steps.
+        if (std::abs(dx) < 2.2f) {
+            a.h = 0;
             running_ = false;
-            Wait(30);
         }
         return a;
     }
@@ -144,9 +143,12 @@ void Tactician::PlanBlows(const View& view, const Fighter& target, int side) {
         Wait(40);
         return;
     }
-    switch (Roll(6)) {
+    int alone = 0;
+    for (const Fighter& e : view.enemies) alone += !e.down;
+    const uint32_t roll = Roll(20);
+    const int pick = roll < 9 ? 0 : roll < 12 ? 2 : roll < 15 ? 3 : roll < 17 ? 4 : (alone == 1 ? 5 : 0);
+    switch (pick) {
         case 0:  // punch, punch, punch, then back-forward-punch to finish
-        case 1:
             Queue(Tap(0, 0, "Punch"));
             Wait(7);
             Queue(Tap(0, 0, "Punch"));
