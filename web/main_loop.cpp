@@ -105,7 +105,7 @@ bool IsTouchDevice() {
 
 }  // namespace
 
-bool DisplayAvailable(std::string&) { return true; }
+bool DisplayAvailable(bool, std::string&) { return true; }  // the page has its canvas
 
 int RunWindowed(engine::Engine& engine, const WindowOptions& options, FrameHook beforeFrame, engine::InputRecorder* recorder) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
@@ -162,4 +162,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE double comboheart_frame_ms() {
     platform::run->workMs = 0;
     platform::run->workFrames = 0;
     return mean;
+}
+
+// For the page and the browser test: where the touch controls are, in screen pixels (origin
+// bottom left), as {"visible", "width", "height", "stick": [x, y, r], "buttons": {name: [x, y, r]}}.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* comboheart_touch_layout() {
+    static std::string out;
+    if (!platform::run) return "null";
+    const platform::TouchControls& touch = platform::run->devices.touch();
+    const platform::TouchLayout& l = touch.layout();
+    auto circle = [](glm::vec2 c, float r) { return "[" + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(r) + "]"; };
+    out = std::string("{\"visible\":") + (touch.visible ? "true" : "false") + ",\"width\":" + std::to_string(platform::run->engine.screenWidth()) +
+          ",\"height\":" + std::to_string(platform::run->engine.screenHeight()) + ",\"stick\":" + circle(l.stickCenter, l.stickRadius) +
+          ",\"buttons\":{";
+    for (size_t i = 0; i < l.buttons.size(); ++i)
+        out += (i ? ",\"" : "\"") + l.buttons[i].name + "\":" + circle(l.buttons[i].center, l.buttons[i].radius);
+    out += "}}";
+    return out.c_str();
 }

@@ -17,6 +17,7 @@ Module['comboheartSyncSave'] = (function () {
     FS.syncfs(false, function (e) {
       busy = false;
       if (e) err('[error] save: the game cannot be written to this browser (' + e + ')');
+      else Module['comboheartSavesWritten'] = (Module['comboheartSavesWritten'] || 0) + 1;
       if (again) { again = false; write(); }
     });
   }
