@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/trace_json.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
 
@@ -30,45 +31,59 @@ double Short(float v) {
     return std::strtod(buf, nullptr);
 }
 
-json Vec(const glm::vec3& v) { return json::array({Short(v.x), Short(v.y), Short(v.z)}); }
-
-json StateOf(const engine::GameObject* g) {
-    const engine::Animator* a = g ? g->GetComponent<engine::Animator>() : nullptr;
-    if (!a || !a->controller) return nullptr;
-    const std::string& name = a->CurrentStateName(0);
-    if (name.empty()) return nullptr;
-    return name;
-}
-
-json Fields(const engine::GameObject& g) {
-    json fields = json::object();
+// Every component's inspected fields, under its class name.
+void AppendFields(std::string& out, const engine::GameObject& g) {
+    out += '{';
     std::map<std::string, int> seen;
+    bool first = true;
     for (const auto& c : g.components()) {
         engine::Inspector inspector;
         c->Inspect(inspector);
         if (inspector.Empty()) continue;
-        json body = json::parse("{" + inspector.Json() + "}", nullptr, false);
-        if (body.is_discarded()) body = json{{"invalidInspectOutput", inspector.Json()}};
         std::string key = c->TypeName();
         // Two components of one class on one object: the second shows as "Class#2".
         if (int n = ++seen[key]; n > 1) key += "#" + std::to_string(n);
-        fields[key] = std::move(body);
+        if (!first) out += ',';
+        first = false;
+        AppendJsonString(out, key);
+        out += ':';
+        if (AppendInspected(out, inspector.Json())) continue;
+        json body = json::parse("{" + inspector.Json() + "}", nullptr, false);
+        if (body.is_discarded()) body = json{{"invalidInspectOutput", inspector.Json()}};
+        out += body.dump(-1, ' ', false, json::error_handler_t::replace);
     }
-    return fields;
+    out += '}';
 }
 
-json ObjectEntry(const engine::GameObject& g) {
+void AppendState(std::string& out, const engine::GameObject* g) {
+    const engine::Animator* a = g ? g->GetComponent<engine::Animator>() : nullptr;
+    const std::string* name = a && a->controller ? &a->CurrentStateName(0) : nullptr;
+    if (!name || name->empty()) out += "null";
+    else AppendJsonString(out, *name);
+}
+
+void AppendObject(std::string& out, const engine::GameObject& g) {
     const auto& t = g.transform();
-    return json{
-        {"name", g.name},
-        {"tag", g.tag},
-        {"active", g.activeInHierarchy()},
-        {"position", Vec(t.position())},
-        {"yaw", Short(t.yaw())},
-        {"state", StateOf(&g)},
-        {"parentState", StateOf(g.parent())},
-        {"fields", Fields(g)},
-    };
+    const glm::vec3 p = t.position();
+    out += "{\"name\":";
+    AppendJsonString(out, g.name);
+    out += ",\"tag\":";
+    AppendJsonString(out, g.tag);
+    out += g.activeInHierarchy() ? ",\"active\":true,\"position\":[" : ",\"active\":false,\"position\":[";
+    AppendJsonNumber(out, Short(p.x));
+    out += ',';
+    AppendJsonNumber(out, Short(p.y));
+    out += ',';
+    AppendJsonNumber(out, Short(p.z));
+    out += "],\"yaw\":";
+    AppendJsonNumber(out, Short(t.yaw()));
+    out += ",\"state\":";
+    AppendState(out, &g);
+    out += ",\"parentState\":";
+    AppendState(out, g.parent());
+    out += ",\"fields\":";
+    AppendFields(out, g);
+    out += '}';
 }
 
 }  // namespace
@@ -85,22 +100,35 @@ bool TraceSelects(const engine::GameObject& g, const std::vector<std::string>& s
     return std::any_of(select.begin(), select.end(), [&](const std::string& s) { return byName(s) || byTag(s); });
 }
 
+// Written straight into the line, in the order and form the JSON library gives the same document.
 std::string TraceLine(engine::Engine& engine, uint64_t frame, const std::vector<std::string>& select,
                       const std::vector<engine::LogLine>& log) {
-    json lines = json::array();
-    for (const auto& l : log) lines.push_back({{"level", engine::Log::LevelName(l.level)}, {"text", l.text}});
-    json objects = json::array();
+    std::string out;
+    out.reserve(4096);
+    out += "{\"frame\":";
+    out += std::to_string(frame);
+    out += ",\"time\":";
+    AppendJsonNumber(out, std::round(engine.clock().time * 1e6) / 1e6);
+    out += ",\"scene\":";
+    AppendJsonString(out, engine.activeSceneName());
+    out += ",\"log\":[";
+    for (size_t i = 0; i < log.size(); ++i) {
+        out += i ? ",{\"level\":" : "{\"level\":";
+        AppendJsonString(out, engine::Log::LevelName(log[i].level));
+        out += ",\"text\":";
+        AppendJsonString(out, log[i].text);
+        out += '}';
+    }
+    out += "],\"objects\":[";
+    bool first = true;
     for (const engine::GameObject* g : engine.objects())
-        if (TraceSelects(*g, select)) objects.push_back(ObjectEntry(*g));
-    json line{
-        {"frame", frame},
-        {"time", std::round(engine.clock().time * 1e6) / 1e6},
-        {"scene", engine.activeSceneName()},
-        {"log", std::move(lines)},
-        {"objects", std::move(objects)},
-    };
-    // Text from the game is UTF-8; anything that is not is replaced rather than aborting the run.
-    return line.dump(-1, ' ', false, json::error_handler_t::replace);
+        if (TraceSelects(*g, select)) {
+            if (!first) out += ',';
+            first = false;
+            AppendObject(out, *g);
+        }
+    out += "]}";
+    return out;
 }
 
 bool TraceWriter::Open(const std::string& path, std::vector<std::string> select, std::string& error) {

@@ -32,7 +32,7 @@ public:
     template <class T>
     void Field(std::string_view name, const Ref<T>& ref) { Field(name, static_cast<const T*>(ref.get())); }
     // Enumerations show as their names ("NORMAL").
-    void Enum(std::string_view name, std::string_view valueName) { Raw(name, Quote(valueName)); }
+    void Enum(std::string_view name, std::string_view valueName) { Text(name, valueName); }
     void Null(std::string_view name) { Raw(name, "null"); }
 
     // Writes `"name": json` where json is already valid JSON text.
@@ -42,6 +42,7 @@ public:
     static std::string Quote(std::string_view text);
 
 private:
+    void Text(std::string_view name, std::string_view value);  // a quoted string value
     std::string body_;
 };
 
