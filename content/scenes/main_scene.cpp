@@ -34,9 +34,10 @@ GameObject* BuildShopMenu(engine::Engine& engine, GameObject* canvas, game::Menu
     shopMenu->AddComponent<engine::Animator>(PanelController());
     GameObject* panel = &Panel(engine, shopMenu, "ShopMenuPanel", Center({0.f, -150.f}, {780.f, 640.f}), palette::kPanelSolid)->gameObject();
     Label(engine, panel, "ShopMenuTitle", "상점", TopCenter({0.f, -40.f}, {600.f, 110.f}), 76, palette::kGold);
-    menu.buttonCombo = MakeButton(engine, panel, "ButtonCombo", "콤보 상점", Center({0.f, 70.f}, {560.f, 112.f}), palette::kPink, 50);
-    menu.buttonSkin = MakeButton(engine, panel, "ButtonSkin", "스킨 상점", Center({0.f, -65.f}, {560.f, 112.f}), palette::kBlue, 50);
-    menu.buttonBackShop = MakeButton(engine, panel, "ButtonBackShop", "뒤로", Center({0.f, -210.f}, {360.f, 96.f}), palette::kGrey, 44);
+    menu.buttonCombo = MakeButton(engine, panel, "ButtonCombo", "콤보 상점", Center({0.f, 100.f}, {560.f, 104.f}), palette::kPink, 50);
+    menu.buttonSkin = MakeButton(engine, panel, "ButtonSkin", "스킨 상점", Center({0.f, -15.f}, {560.f, 104.f}), palette::kBlue, 50);
+    menu.buttonTraining = MakeButton(engine, panel, "ButtonTraining", "연습", Center({0.f, -130.f}, {560.f, 104.f}), palette::kGreen, 50);
+    menu.buttonBackShop = MakeButton(engine, panel, "ButtonBackShop", "뒤로", Center({0.f, -250.f}, {360.f, 90.f}), palette::kGrey, 44);
     return shopMenu;
 }
 

@@ -10,6 +10,7 @@ void BuildMain(engine::Engine& engine);
 void BuildStage(engine::Engine& engine, int stageNumber);  // 1..11
 void BuildShopCombo(engine::Engine& engine);
 void BuildShopSkin(engine::Engine& engine);
+void BuildTraining(engine::Engine& engine);
 
 // The play screen of a stage: the HUD, the in-play shop, warning and game-over panels and the
 // "PlayManager" object wired to them. Needs the scene's "Canvas" and "ComboManager".

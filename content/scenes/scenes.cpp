@@ -1,5 +1,5 @@
 // Registers every scene by name and build index: "Main" 0, "Stage 1" .. "Stage 11" 1..11,
-// "Shop Combo" 12, "Shop Skin" 13.
+// "Shop Combo" 12, "Shop Skin" 13, "Training" 14.
 #include <string>
 
 #include "content/content.h"
@@ -29,6 +29,7 @@ void RegisterScenes(engine::Engine& engine) {
         registry.Register("Stage " + std::to_string(n), n, [n](engine::Engine& e) { scenes::BuildStage(e, n); });
     registry.Register("Shop Combo", 12, [](engine::Engine& e) { scenes::BuildShopCombo(e); });
     registry.Register("Shop Skin", 13, [](engine::Engine& e) { scenes::BuildShopSkin(e); });
+    registry.Register("Training", 14, [](engine::Engine& e) { scenes::BuildTraining(e); });
 }
 
 }  // namespace content

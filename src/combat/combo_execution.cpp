@@ -49,6 +49,7 @@ void ComboManager::ChangeDirection() {
 }
 
 void ComboManager::ProcessAnimation(int node) {
+    onNodePerformed.Invoke(node, comboState);
     if (comboState == STATE::HOLD) {
         OnCombo(node, onComboPlayerAnimationHold, onComboColliderHold);
         PlaySoundHold(node);

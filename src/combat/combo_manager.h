@@ -53,6 +53,11 @@ public:
     CommandEvent onInputKey;
     CancelCommandEvent onCanelCommand;
     ThrowEvent onThrow;
+    // For watchers (the training room's input display): every input word of a key press, every
+    // recognised skill with its candidate node, and every node performed with the tree it came from.
+    Event<const std::string&> onInputWord;
+    Event<const std::string&, int> onCommandRecognised;
+    Event<int, STATE> onNodePerformed;
 
     // Combo state ------------------------------------------------------------------------------
     ComboNode* comboNode = nullptr;  // the move being (or last) performed; owned by a tree above

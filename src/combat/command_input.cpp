@@ -28,6 +28,7 @@ void ComboManager::ProcessCombo(std::string_view key, Direction& direction) {
     commandOverTime = StartRoutine(CommandOverTime(0.3f));
 
     std::string input = SetKey(key, direction);
+    if (!input.empty()) onInputWord.Invoke(input);
     ProcessRun(input, direction);
     SetParentAnimationDirection(direction[0]);
 
@@ -55,6 +56,7 @@ void ComboManager::ProcessCombo(std::string_view key, Direction& direction) {
     onCanelCommand.Invoke();
     nowNode = preNode * 10 + ConvertToSkillNumber(command);
     Log::Debug("이전노드" + NumberText(preNode) + " 현재노드" + NumberText(nowNode));
+    onCommandRecognised.Invoke(command, nowNode);
     PerformNode(command);
 }
 

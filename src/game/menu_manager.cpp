@@ -33,6 +33,7 @@ void MenuManager::Start() {
     Wire(buttonCombo, self, &MenuManager::ButtonCombo);
     Wire(buttonSkin, self, &MenuManager::ButtonSkin);
     Wire(buttonBackShop, self, &MenuManager::ButtonBack);
+    Wire(buttonTraining, self, &MenuManager::ButtonTraining);
     buttonSound = Resources::LoadClip("Sound/Effect/Button1");
     AdShowBanner();
     if (buttonNewGame) buttonNewGame->gameObject().SetActive(false);
@@ -83,6 +84,12 @@ void MenuManager::ButtonSkin() {
     PlayButtonSound();
 }
 
+void MenuManager::ButtonTraining() {
+    AdHideBanner();
+    SceneManager::LoadScene("Training");
+    PlayButtonSound();
+}
+
 void MenuManager::ButtonNewGame() {
     if (AdManager* ad = AdManager::s_instance()) ad->ShowInterstitial();
     if (SaveManager* save = SaveManager::s_instance()) {
@@ -106,6 +113,7 @@ bool MenuManager::Invoke(std::string_view operation) {
     else if (operation == "ButtonBack") ButtonBack();
     else if (operation == "ButtonCombo") ButtonCombo();
     else if (operation == "ButtonSkin") ButtonSkin();
+    else if (operation == "ButtonTraining") ButtonTraining();
     else if (operation == "ButtonNewGame") ButtonNewGame();
     else if (operation == "ButtonResume") ButtonResume();
     else if (operation == "ButtonQuit") ButtonQuit();
@@ -120,6 +128,7 @@ void MenuManager::Inspect(Inspector& out) const {
     out.Field("buttonCombo", buttonCombo);
     out.Field("buttonSkin", buttonSkin);
     out.Field("buttonBackShop", buttonBackShop);
+    out.Field("buttonTraining", buttonTraining);
     out.Field("shopMenu", shopMenu);
     out.Field("buttonSound", buttonSound ? buttonSound->name : std::string());
 }

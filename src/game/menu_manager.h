@@ -18,6 +18,7 @@ public:
     Ref<Button> buttonCombo;
     Ref<Button> buttonSkin;
     Ref<Button> buttonBackShop;
+    Ref<Button> buttonTraining;  // in the shop sub-menu: the training room
     Ref<GameObject> shopMenu;
     std::shared_ptr<const AudioClip> buttonSound;
 
@@ -29,6 +30,7 @@ public:
     void ButtonBack();
     void ButtonCombo();
     void ButtonSkin();
+    void ButtonTraining();
     void ButtonNewGame();
     void ButtonResume();
     void ButtonQuit();
