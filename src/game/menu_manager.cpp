@@ -98,8 +98,8 @@ void MenuManager::ButtonNewGame() {
         save->SaveFullHeart(0);
         save->SaveHeart(0);
     }
-    if (MySceneManager* scenes = MySceneManager::s_instance()) scenes->LoadScenePanel();
-    SceneManager::LoadScene("Stage 1");
+    if (MySceneManager* scenes = MySceneManager::s_instance()) scenes->LoadSceneWithPanel("Stage 1");
+    else SceneManager::LoadScene("Stage 1");
 }
 
 void MenuManager::ButtonResume() {

@@ -23,13 +23,23 @@ public:
 
     void LoadMainScene();
     void LoadStageScene();
+    // Puts the loading panel on screen and loads `scene` behind it: the panel stays, its slider
+    // moving, for at least PANEL_MINIMUM_FRAMES and then for as long as the load takes.
+    void LoadSceneWithPanel(const std::string& scene);
+    void OnSceneLoaded(std::string_view sceneName) override;
     void LoadSubStageScene(const std::string& subStage);
     void LoadLevel(int sceneIndex);
     // The new loading panel under "Canvas", or null when the scene has no canvas.
     GameObject* LoadScenePanel();
 
+    // 0.75 s: the title and tip of the panel can be read and the bar seen to fill even when
+    // the load itself is instant, yet a stage change never feels held up.
+    static constexpr int PANEL_MINIMUM_FRAMES = 45;
+
 private:
     Routine LoadLevelRoutine(int sceneIndex);
+    Routine LoadWithPanelRoutine(std::string scene);
+    RoutineHandle panelLoad_;
     bool duplicate_ = false;
     static Ref<MySceneManager> instance;
 };

@@ -79,7 +79,8 @@ TEST(DeveloperKeys, ActHeadlessAndInTheWindowOnlyWithTheFlag) {
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
-        args.insert(args.end(), {"--scene", "Stage 1", "--frames", "40", "--trace", dir / "t.jsonl"});
+        // Long enough for the next stage to load behind the loading panel (0.75 s and the load).
+        args.insert(args.end(), {"--scene", "Stage 1", "--frames", "80", "--trace", dir / "t.jsonl"});
         SCOPED_TRACE(args[0] + " " + args[1] + " " + args[2] + " " + args[3]);
         Result r = RunGame(args, c.window ? kOffscreen : std::vector<std::string>{});
         if (c.window && r.code == 1) continue;  // no window in this build

@@ -17,6 +17,9 @@ namespace {
 
 bool Active(World& w, std::string_view name) { return w.Find(name) != nullptr; }
 
+// A load behind the loading panel: its minimum time, the background load, and a frame to spare.
+constexpr int kThroughLoading = game::MySceneManager::PANEL_MINIMUM_FRAMES + 8;
+
 struct ContinueCase {
     int savedSlot;
     const char* expectedScene;
@@ -30,7 +33,7 @@ TEST_P(ContinueFromSlot, LoadsOnlyRealStageSlots) {
     w->store().SetInt("stage", GetParam().savedSlot);
     ASSERT_TRUE(w.Boot("Main"));
     ASSERT_TRUE(w.Click("ButtonResume"));
-    w.Step(2);
+    w.Step(kThroughLoading);
     EXPECT_EQ(w->activeSceneName(), GetParam().expectedScene);
 }
 
@@ -48,7 +51,7 @@ TEST(MainMenu, NewGameAsANewUserStartsStageOneWithThePlayer) {
     ASSERT_TRUE(w.Click("ButtonNewGame"));
     EXPECT_TRUE(Active(w, "LoadingPanel(Clone)"));
     EXPECT_EQ(game::AdManager::s_instance()->interstitialCount, 1);
-    w.Step(2);
+    w.Step(kThroughLoading);
     ASSERT_EQ(w->activeSceneName(), "Stage 1");
 
     auto* pm = game::PlayManager::s_instance();
@@ -86,7 +89,7 @@ TEST(MainMenu, NewGameResetsStageAndHeartsButKeepsGemsAndCombos) {
     ASSERT_TRUE(w.Boot("Main"));
     w.StepSeconds(2.1);
     ASSERT_TRUE(w.Click("ButtonNewGame"));
-    w.Step(2);
+    w.Step(kThroughLoading);
     EXPECT_EQ(w->activeSceneName(), "Stage 1");
     EXPECT_EQ(store.GetInt("stage"), 0);
     EXPECT_EQ(store.GetInt("heart"), 0);
@@ -188,6 +191,44 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FirstClick,
                                            FirstClickCase{"Shop Combo", "ButtonBack", nullptr, "Main"},
                                            FirstClickCase{"Shop Skin", "ButtonBack", nullptr, "Main"}),
                          [](const auto& info) { return std::to_string(info.index); });
+
+// The loading panel is seen: on screen from the click until the stage is there, at least its
+// minimum time, with the slider filling; the old scene goes with it.
+TEST(SceneLoading, TheLoadingPanelStaysWithItsSliderMovingUntilTheStageIsThere) {
+    World w;
+    ASSERT_TRUE(w.Boot("Main"));
+    w.StepSeconds(2.1);
+    ASSERT_TRUE(w.Click("ButtonNewGame"));
+    int shownFrames = 0, rises = 0;
+    float last = -1.f;
+    for (int frame = 0; frame < 200 && w->activeSceneName() == "Main"; ++frame) {
+        w.Step();
+        engine::GameObject* panel = w.Find("LoadingPanel(Clone)");
+        if (w->activeSceneName() != "Main") break;
+        ASSERT_NE(panel, nullptr) << "frame " << frame << ": the panel left before the stage came";
+        ++shownFrames;
+        const float value = panel->transform().Find("Slider")->gameObject().GetComponent<engine::Slider>()->value;
+        EXPECT_GE(value, last);
+        rises += value > last ? 1 : 0;
+        last = value;
+    }
+    EXPECT_EQ(w->activeSceneName(), "Stage 1");
+    EXPECT_GE(shownFrames, game::MySceneManager::PANEL_MINIMUM_FRAMES);
+    EXPECT_GT(rises, shownFrames / 2) << "the slider moves";
+    EXPECT_GT(last, 0.8f);
+    EXPECT_EQ(w.Find("LoadingPanel(Clone)"), nullptr);
+
+    // The back key during the wait wins, and the stage does not follow later.
+    w.Back();
+    w.Step(2);
+    ASSERT_EQ(w->activeSceneName(), "Main");
+    w->store().SetInt("stage", 3);
+    ASSERT_TRUE(w.Click("ButtonResume"));
+    w.Step(10);
+    w.Back();
+    w.Step(kThroughLoading * 2);
+    EXPECT_EQ(w->activeSceneName(), "Main");
+}
 
 TEST(SceneLoading, BackgroundLoadFillsTheLoadingSliderThenSwitches) {
     World w;

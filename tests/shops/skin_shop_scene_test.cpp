@@ -7,6 +7,7 @@
 #include "game/play_manager.h"
 #include "player/player.h"
 #include "shops/shop_manager_skin.h"
+#include "game/my_scene_manager.h"
 #include "tests/world.h"
 
 using testing_world::World;
@@ -84,7 +85,7 @@ TEST(SkinShopScene, TheEquippedSkinIsThePlayerOfTheNextNewGame) {
 
     w.StepSeconds(2.1);  // the new-game button shows after 2 s
     ASSERT_TRUE(w.Click("ButtonNewGame"));
-    w.Step(2);
+    w.Step(game::MySceneManager::PANEL_MINIMUM_FRAMES + 8);  // behind the loading panel
     ASSERT_EQ(w->activeSceneName(), "Stage 1");
     auto* pm = game::PlayManager::s_instance();
     ASSERT_NE(pm, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/enemy_ai.h"
+#include "game/my_scene_manager.h"
 #include "player/player.h"
 #include "stages/npc.h"
 #include "stages/sub_event.h"
@@ -118,7 +119,7 @@ TEST(BossTalk, MeetingStartsTheFightAndClearingLoadsTheNextStage) {
     }
     EXPECT_EQ(s.w->activeSceneName(), "Stage 1");
     s.Talk();
-    s.w.Step(2);
+    s.w.Step(game::MySceneManager::PANEL_MINIMUM_FRAMES + 8);  // behind the loading panel
     EXPECT_EQ(s.w->store().GetInt("stage"), 1);
     EXPECT_EQ(s.w->activeSceneName(), "Stage 2");
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio.h"
+#include "game/my_scene_manager.h"
 #include "stages/stage_manager.h"
 #include "tests/stages/stage_run.h"
 
@@ -136,7 +137,7 @@ TEST_P(StageEnd, StoresAndLoadsTheNextStage) {
     EXPECT_EQ(s.sm->stageNumber, GetParam().slot);
     s.w->store().SetInt("stage", GetParam().slot);
     s.w.Press("o");  // developer key: the stage is over
-    s.w.Step(3);
+    s.w.Step(game::MySceneManager::PANEL_MINIMUM_FRAMES + 8);  // a next stage loads behind the loading panel
     EXPECT_EQ(s.w->activeSceneName(), GetParam().nextScene);
     EXPECT_EQ(s.w->store().GetInt("stage"), GetParam().stored);
     auto* next = game::StageManager::s_instance();
