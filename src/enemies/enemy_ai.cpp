@@ -223,6 +223,7 @@ void EnemyAi::Update() {
     MoveApproach();
     OnHitted();
     OnFloat();
+    ForceSolveHold();
     if (attackShotTimer > 0) attackShotTimer -= Time::deltaTime();
 }
 

@@ -205,8 +205,15 @@ void EnemyAi::OnJumpEnd() { isJumpHitted = false; }
 void EnemyAi::ForceSolveHold() {
     if (enemyState != HOLD) return;
     Player* p = PlayerComponent();
-    if (!p || !p->combo || p->combo->playerState == CombatConstants::STATE::HOLD) return;
-    if (auto* hurtBox = p->gameObject().GetComponentInChildren<HittedCollider>(true)) hurtBox->CancelEnemyHold();
+    if (p && p->combo && p->combo->playerState == CombatConstants::STATE::HOLD) return;
+    HittedCollider* grip = p ? p->gameObject().GetComponentInChildren<HittedCollider>(true) : nullptr;
+    if (grip) grip->CancelEnemyHold();
+    if (enemyState != HOLD) return;
+    // Her hold is over but the release found this enemy out of its "hold" pose (flinching from
+    // a hold punch, say): it frees itself, or it would stay held for good.
+    enemyState = NORMAL;
+    if (Animator* a = animator.get()) a->SetBool("isHold", false);
+    if (grip && grip->holdEnemy && grip->holdEnemy->parent() == &gameObject()) grip->holdEnemy = nullptr;
 }
 
 void EnemyAi::OnThrow(float throwDirection, bool throwMove) {

@@ -131,6 +131,7 @@ TEST(EnemyAiMelee, HeldEnemyTakesNoDecision) {
     game::EnemyAi* e = s.Spawn(kind, {1.f, 0.f, 4.f});
     e->enemyMoveNumber = 1;
     e->enemyState = game::EnemyAi::HOLD;
+    s.combo->playerState = game::ComboManager::STATE::HOLD;  // she holds it
     e->attackTimer = 0;
     s.w.StepSeconds(0.5);
     EXPECT_FLOAT_EQ(e->attackTimer, 0.f);

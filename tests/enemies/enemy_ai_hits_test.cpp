@@ -5,6 +5,7 @@
 #include "core/combat_constants.h"
 #include "enemies/enemy_ai.h"
 #include "tests/enemies/enemy_ai_stage.h"
+#include "fight/hitted_collider.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ TEST(EnemyAiThrow, HeldEnemyIsThrownAndLandsWithAPopup) {
     game::EnemyAi* held = s.Spawn("SchoolBoy_1_1", {1.f, 0.f, 4.f});
     game::EnemyAi* other = s.Spawn("SchoolBoy_1_2", {-3.f, 0.f, 4.f});
     held->enemyState = game::EnemyAi::HOLD;
+    s.combo->playerState = game::ComboManager::STATE::HOLD;  // she holds it
     held->animator->Play("hold");
     s.w.Step();
     float x0 = held->transform().position().x;
@@ -189,6 +191,7 @@ public:
         body->SetFloat("Direction", -1.f * static_cast<float>(e->faceDirection));
         e->animator->SetBool("isHold", false);  // the fourth hold punch releases it
         e->enemyState = game::EnemyAi::NORMAL;
+        if (auto* p = game::Player::s_instance()) p->combo->playerState = game::ComboManager::STATE::NORMAL;
     }
 };
 
@@ -206,7 +209,10 @@ TEST(EnemyAiLaunch, ALaunchedEnemyNeverStartsAMove) {
         s.w.Step();  // its first frame
         const bool held = std::string_view(before) == "hold";
         e->animator->SetBool("isHold", held);
-        if (held) e->enemyState = game::EnemyAi::HOLD;
+        if (held) {
+            e->enemyState = game::EnemyAi::HOLD;
+            s.combo->playerState = game::ComboManager::STATE::HOLD;  // she holds it
+        }
         e->animator->Play(before, 0, 0.f);
         s.w.Step(2);
         ASSERT_TRUE(e->animator->IsName(before) || (!held && e->animator->IsName("walk"))) << before;
@@ -225,5 +231,40 @@ TEST(EnemyAiLaunch, ALaunchedEnemyNeverStartsAMove) {
         }
         EXPECT_EQ(moves, 0) << before << ": a move started in the air";
         EXPECT_LT(e->transform().position().x, x0 - 0.5f) << before << ": it should fly away from her";
+    }
+}
+
+// However her hold ends — its 10 s run out, or another enemy strikes her — the held enemy is
+// freed, even when it is flinching from a hold punch at that moment.
+TEST(EnemyAiHold, AnEndedHoldFreesTheEnemyInEveryState) {
+    for (bool byTimeOut : {true, false}) {
+        for (const char* state : {"hold", "damage_1"}) {
+            EnemyAiStage s;
+            game::EnemyAi* e = s.Spawn("SchoolBoy_1_1", {0.9f, 0.f, 4.f}, false);
+            e->enemyMoveNumber = 1;
+            e->attackTimer = 100;  // it stands and never decides
+            e->enabled = true;
+            game::EnemyAi* other = s.Spawn("SchoolBoy_1_2", {-4.f, 0.f, 7.f});  // far off, for now
+            s.w.Axis(1.f, 0.f);
+            for (int i = 0; i < 40 && e->enemyState != game::EnemyAi::HOLD; ++i) s.w.Step();
+            s.w.Axis(0.f, 0.f);
+            ASSERT_EQ(e->enemyState, game::EnemyAi::HOLD);
+            auto* grip = s.hurtBox()->gameObject().GetComponent<game::HittedCollider>();
+            e->animator->Play(state, 0, 0.f);  // a hold punch makes it flinch
+            s.w.Step();
+            if (byTimeOut) {
+                s.player->holdTime = 0.001f;
+            } else {
+                other->hitCollider->enabled = true;  // its pulse lands on her
+                other->PlayPlayerHittedAnimation(*s.hurtBox());
+            }
+            s.w.StepSeconds(1.0);
+            const std::string how = std::string(byTimeOut ? "time-out" : "hit") + " while in " + state;
+            EXPECT_NE(s.combo->playerState, game::ComboManager::STATE::HOLD) << how;
+            EXPECT_EQ(e->enemyState, game::EnemyAi::NORMAL) << how;
+            EXPECT_FALSE(e->animator->GetBool("isHold")) << how;
+            EXPECT_FALSE(e->animator->IsName("hold")) << how;
+            EXPECT_FALSE(grip->holdEnemy) << how;
+        }
     }
 }
