@@ -4,12 +4,19 @@
 #include <iterator>
 #include <unordered_set>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include "platform/png_writer.h"
 
 namespace platform_fixture {
 namespace {
 uint32_t U32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
 }  // namespace
+
+std::string TempPath(const std::string& name) {
+    return ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
+}
 
 bool DecodePng(const std::vector<uint8_t>& png, Image& out, std::string& error) {
     static const uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

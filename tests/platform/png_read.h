@@ -18,6 +18,9 @@ struct Image {
 
 bool DecodePng(const std::vector<uint8_t>& png, Image& out, std::string& error);
 bool ReadPng(const std::string& path, Image& out, std::string& error);
+// A path in the test temp folder that no other test process shares (suites run in parallel,
+// and other builds' suites may run beside them).
+std::string TempPath(const std::string& name);
 // How many different RGB colours the image holds.
 size_t DistinctColours(const Image& img);
 

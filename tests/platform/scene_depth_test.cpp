@@ -46,7 +46,7 @@ platform_fixture::Image Shoot(engine::Engine& e, const std::string& name) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("COMBOHEART_NO_TEXT", "1", 1);
     platform::WindowOptions o;
-    o.screenshotPath = ::testing::TempDir() + name;
+    o.screenshotPath = platform_fixture::TempPath(name);
     o.frames = 1;
     EXPECT_EQ(platform::RunWindowed(e, o), 0);
     unsetenv("COMBOHEART_NO_TEXT");

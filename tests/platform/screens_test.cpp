@@ -49,7 +49,7 @@ Image ShootFixture(bool text, const std::string& name) {
     engine::Engine e;
     platform_fixture::BuildScene(e);
     platform::WindowOptions o;
-    o.screenshotPath = ::testing::TempDir() + name;
+    o.screenshotPath = platform_fixture::TempPath(name);
     o.frames = 3;
     EXPECT_EQ(platform::RunWindowed(e, o), 0);
     unsetenv("COMBOHEART_NO_TEXT");
@@ -64,6 +64,8 @@ TEST(Screens, AFixtureSceneDrawsShapesPanelsAndKoreanText) {
     const Image without = ShootFixture(false, "fixture_notext.png");
     ASSERT_EQ(with.width, 1280);
     ASSERT_EQ(with.height, 720);
+    ASSERT_EQ(without.width, 1280);
+    ASSERT_EQ(without.height, 720);
     EXPECT_GT(platform_fixture::DistinctColours(with), 2000u);
     EXPECT_LT(LargestColourShare(with), 0.5);
     // The title (yellow on a dark panel at the top centre) only shows when text is drawn.
@@ -107,7 +109,7 @@ class GameScreens : public ::testing::TestWithParam<const char*> {};
 TEST_P(GameScreens, TheGameScreenshotIsARichPictureWithText) {
     if (!std::getenv("COMBOHEART_BIN")) GTEST_SKIP() << "COMBOHEART_BIN is not set";
     const std::string scene = GetParam();
-    const std::string dir = ::testing::TempDir();
+    const std::string dir = platform_fixture::TempPath("");
     std::string file;
     for (char c : scene) file += c == ' ' ? '_' : c;
     const GameRun on = RunGame(scene, dir + file + ".png", true);
@@ -132,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, GameScreens, ::testing::Values("Main", "Stage 1
 // bright heart (each slot of the scene drew a white heart glyph, owned or not).
 TEST(Screens, ANewGameShowsNoHeartItDoesNotOwn) {
     if (!std::getenv("COMBOHEART_BIN")) GTEST_SKIP() << "COMBOHEART_BIN is not set";
-    const std::string png = ::testing::TempDir() + "hearts_new_game.png";
+    const std::string png = platform_fixture::TempPath("hearts_new_game.png");
     const GameRun run = RunGame("Stage 1", png, true);
     ASSERT_EQ(run.code, 0) << run.err;
     Image img;
