@@ -48,6 +48,7 @@ void enemyAiParent::DamagePopup() {
         }
     }
     if (auto* text = copy->GetComponentInChildren<Text>(true)) text->text = std::to_string(Random::Range(700, 1300));
+    Destroy(copy, 1.f);  // as the hit numbers go
 }
 
 bool enemyAiParent::Invoke(std::string_view operation) {

@@ -5,6 +5,7 @@
 #include "core/combat_constants.h"
 #include "enemies/enemy_ai.h"
 #include "tests/enemies/enemy_ai_stage.h"
+#include "enemies/enemy_ai_parent.h"
 #include "fight/hitted_collider.h"
 
 namespace {
@@ -267,4 +268,24 @@ TEST(EnemyAiHold, AnEndedHoldFreesTheEnemyInEveryState) {
             EXPECT_FALSE(grip->holdEnemy) << how;
         }
     }
+}
+
+// The throw's number goes as the hit numbers go, 1 s after it shows: eight throws leave none.
+TEST(EnemyAiThrow, TheThrowsNumberLeavesAfterASecond) {
+    EnemyAiStage s;
+    game::EnemyAi* held = s.Spawn("SchoolBoy_1_1", {1.f, 0.f, 4.f});
+    auto* parent = held->gameObject().parent()->GetComponent<game::enemyAiParent>();
+    ASSERT_NE(parent, nullptr);
+    for (int i = 0; i < 8; ++i) {
+        parent->DamagePopup();
+        s.w.StepSeconds(0.5);
+    }
+    auto count = [&] {
+        int n = 0;
+        for (GameObject* g : s.w->objects()) n += g->name == "DamagePopup(Clone)" && !g->markedForDestroy();
+        return n;
+    };
+    EXPECT_LE(count(), 2);  // the last two are still within their second
+    s.w.StepSeconds(1.1);
+    EXPECT_EQ(count(), 0);
 }
