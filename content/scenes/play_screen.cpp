@@ -3,8 +3,10 @@
 #include <string>
 
 #include "content/scenes/scene_builders.h"
+#include "content/scenes/training_panels.h"
 #include "content/scenes/ui_kit.h"
 #include "game/play_manager.h"
+#include "training/move_list_panel.h"
 
 namespace content::scenes {
 
@@ -90,6 +92,8 @@ void BuildShopPanel(engine::Engine& engine, GameObject* canvas, game::PlayManage
     pm.buttonDefence = ItemCard(engine, window, "ButtonDefence", "방어력 2배", "받는 피해가\n절반이 돼요", 300, 155.f, palette::kBlue);
     pm.buttonPower = ItemCard(engine, window, "ButtonPower", "공격력 2배", "주는 피해가\n두 배가 돼요", 300, 465.f, palette::kGreen);
     pm.buttonClose = MakeButton(engine, window, "ButtonShopClose", "닫기", BottomCenter({0.f, 34.f}, {320.f, 96.f}), palette::kGrey, 44);
+    // Opens the move list above the shop (built last on the canvas, see BuildPlayScreen).
+    MakeButton(engine, window, "ButtonMoveList", "기술표", TopRight({-30.f, -30.f}, {200.f, 84.f}), palette::kBlue, 38);
 }
 
 void BuildGameoverPanel(engine::Engine& engine, GameObject* canvas, game::PlayManager& pm) {
@@ -144,6 +148,12 @@ void BuildPlayScreen(engine::Engine& engine, GameObject* canvas, GameObject* com
     BuildShopPanel(engine, canvas, *pm);
     BuildGameoverPanel(engine, canvas, *pm);
     BuildGemWarning(engine, canvas, *pm);
+    // Her moves with their inputs, from the shop's button; above all of the play screen.
+    engine::Ref<game::MoveListPanel> moves(BuildMoveListPanel(engine, canvas));
+    if (engine::Transform* t = canvas->transform().Find("ShopPanel/ShopWindow/ButtonMoveList"))
+        t->gameObject().GetComponent<engine::Button>()->onClick.Add([moves] {
+            if (game::MoveListPanel* p = moves.get()) p->ShowOwned();
+        });
 }
 
 }  // namespace content::scenes

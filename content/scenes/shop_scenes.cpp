@@ -11,6 +11,8 @@
 
 #include "content/looks/looks.h"
 #include "content/scenes/scene_builders.h"
+#include "content/scenes/training_panels.h"
+#include "training/move_list_panel.h"
 #include "content/scenes/ui_kit.h"
 #include "shops/shop_manager_skin.h"
 
@@ -136,6 +138,17 @@ void BuildShopCombo(engine::Engine& engine) {
     });
     shop->warningGemPanel = warning->GetComponent<engine::RectTransform>();
     warning->SetActive(false);
+
+    // The shown page's moves with their inputs.
+    engine::Button* moves = MakeButton(engine, frame.canvas, "ButtonMoveList", "기술표", TopRight({-40.f, -150.f}, {220.f, 90.f}),
+                                       palette::kBlue, 40);
+    engine::Ref<game::MoveListPanel> list(BuildMoveListPanel(engine, frame.canvas));
+    engine::Ref<game::PlayerShop> demonstrator(shop->playerShop->GetComponent<game::PlayerShop>());
+    moves->onClick.Add([list, demonstrator] {
+        game::MoveListPanel* p = list.get();
+        game::PlayerShop* d = demonstrator.get();
+        if (p && d) p->ShowComboPage(d->comboNumber, d->comboKind, d->comboNodesNumber);
+    });
 }
 
 void BuildShopSkin(engine::Engine& engine) {

@@ -84,8 +84,10 @@ void BuildTraining(engine::Engine& engine) {
     Bind(MakeButton(engine, bar, "ButtonBack", "뒤로", Center({840.f, 0.f}, {150.f, 100.f}), palette::kGrey, 36), ref,
          &game::TrainingManager::ButtonBack);
 
-    // Last on the canvas: they open above everything, the in-play shop included.
-    engine::Ref<game::MoveListPanel> moveList(BuildMoveListPanel(engine, canvas));
+    // They open above everything, the in-play shop included (Show puts them last).
+    // The play screen's move list (the in-play shop opens it too).
+    engine::Transform* listAt = canvas->transform().Find("MoveListPanel");
+    engine::Ref<game::MoveListPanel> moveList(listAt ? listAt->gameObject().GetComponent<game::MoveListPanel>() : nullptr);
     engine::Ref<game::ControlsPanel> controlsPanel(BuildControlsPanel(engine, canvas));
     moves->onClick.Add([moveList] {
         if (game::MoveListPanel* p = moveList.get()) p->ShowOwned();

@@ -44,6 +44,33 @@ TEST(MoveListPanel, ListsEveryMoveSheOwnsWithTheTablesInputs) {
     EXPECT_EQ(engine::FindObjectOfType<game::MoveListPanel>(), nullptr);
 }
 
+TEST(MoveListPanel, OpensFromTheInPlayShopAndForTheComboShopsShownPage) {
+    testing_world::World w;
+    ASSERT_TRUE(w.Boot("Stage 1"));
+    w.Step(3);
+    ASSERT_TRUE(w.Click("ButtonShopOpen"));
+    w.Step(2);
+    ASSERT_TRUE(w.Click("ButtonMoveList"));
+    auto* panel = engine::FindObjectOfType<game::MoveListPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->entries().size(), 3u + 9u + 2u + 2u);  // a fresh save: the always-present moves
+
+    engine::SceneManager::LoadScene("Shop Combo");
+    w.Step(3);
+    ASSERT_TRUE(w.Click("ButtonRight"));
+    ASSERT_TRUE(w.Click("ButtonRight"));  // page 3: punch ×3, punch_smash, kick
+    w.Step(2);
+    ASSERT_TRUE(w.Click("ButtonMoveList"));
+    panel = engine::FindObjectOfType<game::MoveListPanel>();
+    ASSERT_NE(panel, nullptr);
+    std::vector<int> nodes;
+    for (const auto& e : panel->entries()) nodes.push_back(e.node);
+    EXPECT_EQ(nodes, (std::vector<int>{1, 11, 111, 1117, 11172}));
+    EXPECT_EQ(panel->title->text, "COMBO 3 기술표");
+    EXPECT_NE(panel->columnLeft->text.find("스매시 펀치   P P P ←→P   (미보유)"), std::string::npos) << panel->columnLeft->text;
+    EXPECT_NE(panel->columnLeft->text.find("펀치   P   (보유)"), std::string::npos) << panel->columnLeft->text;
+}
+
 TEST(ControlsPanel, RemapsSavesRestoresAndGoesBackToTheDefaults) {
     const std::string path = ::testing::TempDir() + "controls_" + std::to_string(getpid()) + ".db";
     std::remove(path.c_str());
