@@ -34,6 +34,8 @@ Action Pilot::Press(const char* button) {
 
 Action Pilot::Decide(const View& view) {
     ++frame_;
+    // A new screen: look at it for a moment before touching anything.
+    if (view.scene != scene_) scene_ = view.scene, lastPress_ = frame_;
     if (view.scene == "Main") return InMenu(view);
     if (view.stage && view.heroine) return InStage(view);
     return Action{};  // loading, or a scene the bot has no business in

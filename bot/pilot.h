@@ -3,6 +3,7 @@
 // frame. Menus, conversations, panels and the in-play shop are handled here; the fighting
 // itself is the tactician's (tactics.h). Deterministic: the same views give the same actions.
 #include <cstdint>
+#include <string>
 
 #include "bot/action.h"
 #include "bot/tactics.h"
@@ -32,6 +33,7 @@ private:
     Tactician tactics_;
     uint64_t frame_ = 0;
     uint64_t lastPress_ = 0;      // frame of the last talk press or click: one every few frames
+    std::string scene_;           // the scene on screen
     int lastStage_ = 0;           // the last stage scene seen
     bool returnedToMenu_ = false; // game over without the gems to go on
     bool finished_ = false;
