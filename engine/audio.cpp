@@ -5,10 +5,10 @@
 namespace engine {
 
 const std::vector<float>& AudioClip::Samples() const {
-    if (!ready_) {
-        ready_ = true;
+    std::call_once(once_, [this] {
         if (synthesize) synthesize(samples_, sampleRate);
-    }
+        ready_.store(true, std::memory_order_release);
+    });
     return samples_;
 }
 

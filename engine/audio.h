@@ -1,7 +1,9 @@
 #pragma once
 // Audio as a model: clips, sources and the requests the platform's mixer plays.
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -9,18 +11,27 @@
 
 namespace engine {
 
-// A mono clip. Content synthesises the samples on first use (so start-up stays fast).
+// A mono clip. Content synthesises the samples on first use (so start-up stays fast). The game
+// reads only the declared length, so a headless run never synthesises anything.
 struct AudioClip {
     std::string name;
     int sampleRate = 48000;
     float lengthSeconds = 0;  // declared length, known before synthesis
+    // How loud the clip plays against the others, beyond its samples' full scale: content's
+    // balance of hits, voices, the interface and music (the mixer multiplies by it).
+    float mixGain = 1;
     std::function<void(std::vector<float>& out, int sampleRate)> synthesize;
-    const std::vector<float>& Samples() const;  // synthesises once
+    // Synthesises once; safe from any thread (a second caller waits for the first).
+    const std::vector<float>& Samples() const;
+    // Whether Samples() would return at once: the mixer asks before it touches a clip on the
+    // game thread, and leaves the rest to its worker.
+    bool ready() const { return ready_.load(std::memory_order_acquire); }
     float length() const { return lengthSeconds; }
 
 private:
     mutable std::vector<float> samples_;
-    mutable bool ready_ = false;
+    mutable std::once_flag once_;
+    mutable std::atomic<bool> ready_{false};
 };
 
 struct AudioRequest {

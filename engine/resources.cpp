@@ -49,6 +49,12 @@ bool ResourceStore::Has(std::string_view path) const {
     return templates_.count(path) || clips_.count(path) || sprites_.count(path) || controllers_.count(path);
 }
 
+std::vector<std::shared_ptr<const AudioClip>> ResourceStore::Clips() const {
+    std::vector<std::shared_ptr<const AudioClip>> out;
+    for (const auto& [path, clip] : clips_) out.push_back(clip);
+    return out;
+}
+
 std::set<std::string> ResourceStore::Paths() const {
     std::set<std::string> out;
     for (auto& [k, v] : templates_) out.insert(k);

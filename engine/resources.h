@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +29,8 @@ public:
 
     bool Has(std::string_view path) const;
     std::set<std::string> Paths() const;
+    // Every clip, for a mixer that makes their samples ahead of their first play.
+    std::vector<std::shared_ptr<const AudioClip>> Clips() const;
 
 private:
     void Missing(std::string_view path) const;

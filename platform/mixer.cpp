@@ -6,15 +6,27 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "engine/log.h"
+#include "engine/resources.h"
 
 namespace platform {
 namespace {
 
 constexpr float kMusicFadeSeconds = 0.4f;
-constexpr float kMasterGain = 0.8f;
+// The loudest the output goes: -3 dBFS, headroom a phone's speaker and a later codec keep.
+constexpr float kCeiling = 0.708f;
+
+// A request's volume is heard as loudness, not amplitude: the game asks 0.03 for a grunt and
+// 0.5 for a knife, and as amplitudes the one would be lost under the music and the other flatten
+// the mix. The square root keeps their order and halves their spread in decibels.
+float Loudness(float volume) { return std::sqrt(std::max(0.f, volume)); }
 
 bool Exists(const std::string& path) {
     struct stat st{};
@@ -46,43 +58,124 @@ Mixer::Voice* Mixer::FreeVoice() {
     return oldest;  // every voice busy: the oldest is stolen
 }
 
-void Mixer::Submit(const std::vector<engine::AudioRequest>& requests) {
-    if (requests.empty()) return;
-    // Synthesis happens here, outside the lock and the audio thread.
-    for (const auto& r : requests)
-        if (r.clip) r.clip->Samples();
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (const auto& r : requests) {
-        using Kind = engine::AudioRequest::Kind;
-        if (r.kind == Kind::Stop) {
-            for (Voice& v : voices_)
-                if (v.active && v.source == r.source) v.active = false;
-            for (Voice& m : music_)
-                if (m.active && m.source == r.source) m.gainStep = -1.f / (kMusicFadeSeconds * rate_);
-            continue;
-        }
-        if (!r.clip || r.clip->Samples().empty()) continue;
-        Voice v;
-        v.clip = r.clip;
-        v.samples = &r.clip->Samples();
-        v.step = std::max(0.05, static_cast<double>(r.pitch) * r.clip->sampleRate / rate_);
-        v.volume = std::max(0.f, r.volume);
-        v.source = r.source;
-        v.started = ++counter_;
-        v.active = true;
-        if (r.kind == Kind::Play && (r.loop || r.music)) {
-            // One music track at a time: the old one fades out while the new one fades in.
-            if (music_[0].active && music_[0].clip == r.clip && music_[0].gainStep >= 0) continue;
-            music_[1] = music_[0];
-            if (music_[1].active) music_[1].gainStep = -1.f / (kMusicFadeSeconds * rate_);
-            v.loop = true;
-            v.gain = music_[1].active ? 0.f : 1.f;
-            v.gainStep = 1.f / (kMusicFadeSeconds * rate_);
-            music_[0] = v;
-            continue;
-        }
-        *FreeVoice() = v;
+ClipWorker::~ClipWorker() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+        queue_.clear();
     }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();  // after the clip in hand, if any
+}
+
+void ClipWorker::Add(std::shared_ptr<const engine::AudioClip> clip, bool first) {
+    if (!clip || clip->ready()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!thread_.joinable() && !noThreads_) {
+            try {
+                thread_ = std::thread([this] { Run(); });
+            } catch (const std::system_error&) {
+                noThreads_ = true;  // a build without threads: made where it is first needed
+            }
+        }
+        if (noThreads_) return;
+        if (first) queue_.push_front(std::move(clip));
+        else queue_.push_back(std::move(clip));
+    }
+    wake_.notify_one();
+}
+
+void ClipWorker::Run() {
+#if defined(__linux__)
+    // Below the game thread: on one core the frames come first, the samples in their gaps.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+        if (stop_) return;
+        auto clip = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        clip->Samples();  // a clip queued twice is made once
+        lock.lock();
+    }
+}
+
+void Mixer::Prefetch(const engine::ResourceStore& resources) {
+    auto clips = resources.Clips();
+    std::stable_sort(clips.begin(), clips.end(), [](const auto& a, const auto& b) { return a->length() < b->length(); });
+    for (auto& c : clips) worker_.Add(std::move(c));
+}
+
+void Mixer::Submit(const std::vector<engine::AudioRequest>& requests) {
+    if (requests.empty() && waiting_.empty()) return;
+    using Kind = engine::AudioRequest::Kind;
+    // What waited from earlier frames goes first, in order, then this frame's requests.
+    std::vector<Waiting> todo = std::exchange(waiting_, {});
+    for (const auto& r : requests) todo.push_back({r, 0});
+    for (auto& w : todo) {
+        const auto& r = w.request;
+        if (r.kind == Kind::Stop) {
+            // A stop also cancels its source's plays that are still waiting.
+            std::erase_if(waiting_, [&](const Waiting& q) { return q.request.source == r.source; });
+        } else if (IsMusic(r)) {
+            // Only the newest track asked for may start.
+            std::erase_if(waiting_, [&](const Waiting& q) { return IsMusic(q.request); });
+        }
+        if (r.clip && !r.clip->ready()) {
+            const bool inlined = r.clip->length() <= kInlineSeconds;
+            if (!inlined && w.frames == 0) worker_.Add(r.clip, true);
+            if (inlined || !worker_.running()) {
+                r.clip->Samples();  // short: a few milliseconds at most, and only before the worker got to it
+            } else {
+                ++w.frames;
+                if (IsMusic(r) || w.frames <= kOneShotPatienceFrames) waiting_.push_back(std::move(w));
+                continue;
+            }
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        Start(r);
+    }
+}
+
+void Mixer::Start(const engine::AudioRequest& r) {
+    using Kind = engine::AudioRequest::Kind;
+    if (r.kind == Kind::Stop) {
+        for (Voice& v : voices_)
+            if (v.active && v.source == r.source) v.active = false;
+        for (Voice& m : music_)
+            if (m.active && m.source == r.source) m.gainStep = -1.f / (kMusicFadeSeconds * rate_);
+        return;
+    }
+    if (!r.clip || r.clip->Samples().empty()) return;
+    Voice v;
+    v.clip = r.clip;
+    v.samples = &r.clip->Samples();
+    v.step = std::max(0.05, static_cast<double>(r.pitch) * r.clip->sampleRate / rate_);
+    v.volume = Loudness(r.volume) * r.clip->mixGain;
+    v.source = r.source;
+    v.started = ++counter_;
+    v.active = true;
+    if (IsMusic(r)) {
+        // One music track at a time: the old one fades out while the new one fades in. The
+        // same track asked for again (the next scene plays what this one did) plays on.
+        if (music_[0].active && music_[0].clip == r.clip) {
+            music_[0].source = r.source;
+            music_[0].volume = v.volume;
+            music_[0].gainStep = 1.f / (kMusicFadeSeconds * rate_);
+            return;
+        }
+        music_[1] = music_[0];
+        if (music_[1].active) music_[1].gainStep = -1.f / (kMusicFadeSeconds * rate_);
+        v.loop = true;
+        v.gain = music_[1].active ? 0.f : 1.f;
+        v.gainStep = 1.f / (kMusicFadeSeconds * rate_);
+        music_[0] = v;
+        return;
+    }
+    *FreeVoice() = v;
 }
 
 float Mixer::Sample(Voice& v) {
@@ -117,15 +210,12 @@ void Mixer::Mix(float* out, int frames) {
             }
             mix += Sample(m) * m.volume * m.gain;
         }
-        mix *= kMasterGain;
-        // Soft limiter: a fast-attack, slow-release gain keeps peaks under 1 without clicks,
-        // and a gentle curve rounds what still gets through.
+        // Limiter: an instant-attack, slow-release gain holds peaks at the ceiling without
+        // clipping, and lets go over 150 ms so a burst of hits does not pump the music.
         const float peak = std::fabs(mix);
-        const float target = peak > 0.9f ? 0.9f / peak : 1.f;
+        const float target = peak > kCeiling ? kCeiling / peak : 1.f;
         envelope_ = target < envelope_ ? target : envelope_ + (target - envelope_) * release;
-        float y = mix * envelope_;
-        y = y / (1.f + std::fabs(y) * 0.1f) * 1.1f;
-        y = std::clamp(y, -1.f, 1.f);
+        const float y = std::clamp(mix * envelope_, -kCeiling, kCeiling);
         out[2 * f] = y;
         out[2 * f + 1] = y;
     }

@@ -164,6 +164,8 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, FrameHook 
                 shotH = h;
             }
             window.Swap();
+            // Once the first picture is up, the clips' samples are made in the background.
+            if (frame == 1) audio.Prefetch(engine.resources());
             if (last || engine.quitRequested()) break;
             if (screenshot) renderer.Finish();
             else pacer.Wait();

@@ -47,6 +47,7 @@ void BuildMain(engine::Engine& engine) {
     AddPersistentObjects(engine);
     AddMainCamera(engine, {0.f, 1.7f, -6.f}, 6.f);
     looks::BuildMainSet(engine);
+    AddBackgroundMusic(engine, kMenuMusic);
 
     GameObject* canvas = MakeCanvas(engine);
     Label(engine, canvas, "Title", "콤보하트", TopCenter({0.f, -90.f}, {1400.f, 200.f}), 168, palette::kGold);

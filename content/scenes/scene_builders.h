@@ -16,6 +16,11 @@ void BuildTraining(engine::Engine& engine);
 // "PlayManager" object wired to them. Needs the scene's "Canvas" and "ComboManager".
 void BuildPlayScreen(engine::Engine& engine, engine::GameObject* canvas, engine::GameObject* comboManager);
 
+// "BGM": the scene's looping music source, playing from the scene's start. The menu and the
+// shops share one theme, so moving between them keeps it going.
+engine::GameObject* AddBackgroundMusic(engine::Engine& engine, const char* clipPath);
+constexpr const char* kMenuMusic = "Sound/Menu Theme";
+
 // "Main Camera" at a position, pitched down by `pitch` degrees, looking along +z.
 engine::GameObject* AddMainCamera(engine::Engine& engine, glm::vec3 position, float pitch);
 

@@ -96,6 +96,7 @@ engine::RectTransform* SkillPanel(engine::Engine& engine, engine::GameObject* pa
 void BuildShopCombo(engine::Engine& engine) {
     AddMainCamera(engine, {0.f, 1.6f, -7.f}, 6.f);
     looks::BuildShopComboSet(engine);
+    AddBackgroundMusic(engine, kMenuMusic);
 
     engine::GameObject* shopObject = engine.CreateObject("ShopManagerCombo");
     auto* shop = shopObject->AddComponent<game::ShopManagerCombo>();
@@ -160,6 +161,7 @@ void BuildShopSkin(engine::Engine& engine) {
     // between the title and the equip button; the +-50 waiting places are far outside the view.
     AddMainCamera(engine, {3.f, 2.7f, -20.f}, 5.f);
     looks::BuildShopSkinSet(engine);
+    AddBackgroundMusic(engine, kMenuMusic);
 
     for (const char* skin : kSkins) {
         engine::GameObject* model = engine.resources().LoadTemplate(std::string("Prefabs/Player/Model/") + skin);

@@ -75,12 +75,7 @@ void BuildStage(engine::Engine& engine, int stageNumber) {
     comboManager->AddComponent<game::ComboManager>();
     comboManager->SetActive(false);
 
-    GameObject* bgm = engine.CreateObject("BGM");
-    auto* music = bgm->AddComponent<engine::AudioSource>();
-    music->clip = engine.resources().LoadClip("Sound/Action Dynamic Track #2 (looped) 1");
-    music->loop = true;
-    music->volume = 0.5f;
-    music->playOnAwake = true;
+    AddBackgroundMusic(engine, "Sound/Action Dynamic Track #2 (looped) 1");
 
     GameObject* entrance = engine.CreateObject("Entrance");
     entrance->transform().localPosition = {0.f, 0.f, 8.f};

@@ -1,4 +1,5 @@
-// The two music loops: the stage theme and the boss theme.
+// The music loops: the stage theme, the boss theme, and the menu theme of the main menu and
+// the shops.
 #include <string>
 #include <vector>
 
@@ -147,9 +148,45 @@ Song BossTheme() {
     return song;
 }
 
+constexpr float kMenuBpm = 104;
+constexpr int kMenuBars = 16;
+
+// A bright, easy C major loop for browsing: pad and arpeggio (4 bars), a light beat under a
+// whistled tune (8), the tune softer over the groove (4). Few tracks, so it is quick to make.
+Song MenuTheme() {
+    Song song{kMenuBpm, kMenuBars, {}};
+    const Chord c{48, {55, 60, 64}}, am{45, {57, 60, 64}}, f{41, {57, 60, 65}}, g{43, {55, 59, 62}};
+    std::vector<Chord> bars;
+    for (int i = 0; i < 4; ++i) bars.insert(bars.end(), {c, am, f, g});
+    AddHarmony(song, bars, {0, 1, 2, 1, 2, 1, 0, 1}, {1, 0, 1, 0, 1, 0, 2, 0}, 12, 0.8f);
+
+    const char* tune =
+        "e5:1 g5:1 c6:1.5 b5:.5 "
+        "a5:2 e5:2 "
+        "f5:1 a5:1 c6:1 a5:1 "
+        "g5:3 r:1 "
+        "e5:1 g5:1 c6:1.5 d6:.5 "
+        "e6:2 c6:2 "
+        "a5:1 c6:1 b5:1 g5:1 "
+        "c6:3 r:1";
+    std::vector<Note> lead = Melody(tune, 16, 0.8f);
+    Append(lead, Melody(tune, 48, 0.55f));
+    song.tracks.push_back({instrument::Lead(0.2f), lead, 0.26f});
+
+    std::vector<Note> kick = Beat("x.......x.......", 4, 16), snare = Beat("....x.......x...", 4, 16),
+                      hat = Beat("..x...x...x...x.", 4, 16);
+    // Light drums: the loop is levelled by its peaks, and a heavy kick would push the rest down.
+    song.tracks.push_back({instrument::Kick(), kick, 0.3f});
+    song.tracks.push_back({instrument::Snare(), snare, 0.18f});
+    song.tracks.push_back({instrument::Hat(false), hat, 0.1f});
+    return song;
+}
+
 }  // namespace
 
 void RegisterMusic(engine::Engine& engine) {
+    AddSound(engine, "Sound/Menu Theme", Song::Seconds(kMenuBpm, kMenuBars), Family::Music,
+             [](synth::Buffer& b, int sr, synth::Rng& rng) { MenuTheme().Render(b, sr, rng); });
     AddSound(engine, "Sound/Action Dynamic Track #2 (looped) 1", Song::Seconds(kStageBpm, kStageBars), Family::Music,
              [](synth::Buffer& b, int sr, synth::Rng& rng) { StageTheme().Render(b, sr, rng); });
     AddSound(engine, "Sound/Epic Battle #11", Song::Seconds(kBossBpm, kBossBars), Family::Music,

@@ -61,6 +61,7 @@ const char* const kEffectPaths[] = {
 const char* const kMusicPaths[] = {
     "Sound/Action Dynamic Track #2 (looped) 1",
     "Sound/Epic Battle #11",
+    "Sound/Menu Theme",  // the main menu and both shops
 };
 
 class Sounds : public ::testing::Test {

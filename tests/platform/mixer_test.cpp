@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "engine/resources.h"
 #include "platform/mixer.h"
 
 namespace {
@@ -87,6 +90,85 @@ TEST(Mixer, MusicIsOneTrackThatCrossFades) {
     Peak(m, 48000);
     EXPECT_FALSE(m.musicPlaying());
     EXPECT_EQ(Peak(m, 480), 0.f);
+}
+
+// A long clip (music) is made by the worker, never on the thread that submits: the request waits
+// and starts once the samples are there. Short clips are made on the spot, as before.
+// Submits empty frames until `done` or a generous bound of frames; returns the frames it took.
+template <class Done>
+int FramesUntil(platform::Mixer& m, Done done) {
+    for (int i = 0; i < 2000; ++i) {
+        if (done()) return i;
+        m.Submit({});
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return -1;
+}
+
+TEST(MixerClips, AMusicTrackIsMadeOffTheSubmittingThreadAndStartsWhenReady) {
+    platform::Mixer m;
+    auto track = Tone(30.f);
+    std::thread::id madeBy;
+    auto inner = track->synthesize;
+    track->synthesize = [inner, &madeBy](std::vector<float>& out, int rate) {
+        madeBy = std::this_thread::get_id();
+        inner(out, rate);
+    };
+    m.Submit({Req(Kind::Play, track, 1, 1, true)});
+    ASSERT_GE(FramesUntil(m, [&] { return m.musicClip() == track; }), 0) << "the track never started";
+    EXPECT_NE(madeBy, std::this_thread::get_id());
+    EXPECT_EQ(m.waiting(), 0u);
+    EXPECT_GT(Peak(m, 4800), 0.1f);
+
+    // A one-second hit is made at once, on the spot.
+    auto hit = Tone(1.f);
+    m.Submit({Req(Kind::OneShot, hit, 2)});
+    EXPECT_TRUE(hit->ready());
+    EXPECT_EQ(m.activeVoices(), 1);
+}
+
+TEST(MixerClips, AStopOrANewerTrackCancelsAPlayStillWaiting) {
+    platform::Mixer m;
+    auto first = Tone(40.f), second = Tone(40.f), third = Tone(40.f);
+    // Stopped before its samples were made: it never starts.
+    m.Submit({Req(Kind::Play, first, 1, 1, true)});
+    m.Submit({Req(Kind::Stop, nullptr, 1)});
+    EXPECT_EQ(m.waiting(), 0u);
+    // Two tracks asked for before either is ready: only the newer one may start.
+    m.Submit({Req(Kind::Play, second, 2, 1, true), Req(Kind::Play, third, 3, 1, true)});
+    EXPECT_EQ(m.waiting(), 1u);
+    ASSERT_GE(FramesUntil(m, [&] { return m.musicClip() != nullptr; }), 0);
+    EXPECT_EQ(m.musicClip(), third);
+    FramesUntil(m, [&] { return first->ready() && second->ready(); });
+    m.Submit({});
+    EXPECT_EQ(m.musicClip(), third);
+}
+
+TEST(MixerClips, PrefetchMakesEveryClipAheadOfItsFirstPlay) {
+    engine::ResourceStore store;
+    std::vector<std::shared_ptr<engine::AudioClip>> clips = {Tone(0.2f), Tone(25.f), Tone(1.f)};
+    for (size_t i = 0; i < clips.size(); ++i) store.AddClip("clip" + std::to_string(i), clips[i]);
+    platform::Mixer m;
+    m.Prefetch(store);
+    ASSERT_GE(FramesUntil(m, [&] { return std::all_of(clips.begin(), clips.end(), [](auto& c) { return c->ready(); }); }), 0);
+    m.Submit({Req(Kind::Play, clips[1], 1, 1, true)});
+    EXPECT_EQ(m.musicClip(), clips[1]);  // no wait at all
+}
+
+// The next scene playing the same track (the menu and the shops) keeps it going: no fade out
+// and in again, no restart.
+TEST(MixerClips, TheSameTrackFromTheNextSceneKeepsPlaying) {
+    platform::Mixer m;
+    auto theme = Tone(1.f);
+    m.Submit({Req(Kind::Play, theme, 1, 1, true)});
+    Peak(m, 48000);  // past its fade-in
+    const float steady = Peak(m, 2400);
+    m.Submit({Req(Kind::Stop, nullptr, 1), Req(Kind::Play, theme, 2, 1, true)});
+    EXPECT_GT(Peak(m, 240), 0.9f * steady);
+    EXPECT_GT(Peak(m, 24000), 0.9f * steady);
+    m.Submit({Req(Kind::Stop, nullptr, 2)});
+    Peak(m, 48000);
+    EXPECT_FALSE(m.musicPlaying());
 }
 
 }  // namespace
