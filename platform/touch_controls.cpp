@@ -5,6 +5,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/engine.h"
+#include "engine/ui.h"
 #include "platform/ui_renderer.h"
 
 namespace platform {
@@ -20,7 +22,39 @@ glm::vec4 ButtonColor(const std::string& name) {
     return {0.85f, 0.85f, 0.92f, 1};
 }
 
+// A disc (with a little air around it) and a rectangle share pixels.
+bool DiscMeetsRect(glm::vec2 c, float r, const engine::Rect& rect) {
+    const glm::vec2 nearest = glm::clamp(c, rect.min, rect.max);
+    return glm::length(c - nearest) < r * 1.08f;
+}
+
 }  // namespace
+
+void TouchControls::AvoidUi(engine::Engine& engine) {
+    std::vector<engine::Rect> panels;
+    for (engine::GameObject* g : engine::UiDrawOrder(engine)) {
+        auto* rt = g->GetComponent<engine::RectTransform>();
+        if (!rt) continue;
+        bool takesTouches = false;
+        for (auto* graphic : g->GetComponents<engine::Graphic>())
+            if (graphic->enabled && graphic->raycastTarget) takesTouches = true;
+        if (takesTouches) panels.push_back(rt->WorldRect());
+    }
+    auto covered = [&](glm::vec2 c, float r) {
+        for (const auto& p : panels)
+            if (DiscMeetsRect(c, r, p)) return true;
+        return false;
+    };
+    stickHidden_ = covered(layout_.stickCenter, layout_.stickRadius);
+    if (stickHidden_ && stickFinger_ >= 0) {
+        stickFinger_ = -1;
+        stick_ = {0, 0};
+    }
+    hiddenButtons_.clear();
+    for (const auto& b : layout_.buttons)
+        if (covered(b.center, b.radius)) hiddenButtons_.insert(b.name);
+    std::erase_if(buttonFingers_, [&](const auto& held) { return hiddenButtons_.count(held.second) > 0; });
+}
 
 TouchLayout LayoutTouchControls(int width, int height) {
     const float s = static_cast<float>(std::max(1, std::min(height, width * 9 / 16))) / 1080.f;
@@ -53,13 +87,13 @@ glm::vec2 StickFromTouch(glm::vec2 center, float radius, glm::vec2 touch) {
 bool TouchControls::Down(int64_t finger, glm::vec2 p) {
     if (suppressed) return false;
     for (const auto& b : layout_.buttons)
-        if (glm::length(p - b.center) <= b.radius * 1.2f) {
+        if (buttonShown(b.name) && glm::length(p - b.center) <= b.radius * 1.2f) {
             buttonFingers_[finger] = b.name;
             return true;
         }
     // The stick takes any touch in the lower-left quarter, so a thumb need not aim.
     const float reach = layout_.stickRadius * 2.2f;
-    if (stickFinger_ < 0 && glm::length(p - layout_.stickCenter) <= reach) {
+    if (!stickHidden_ && stickFinger_ < 0 && glm::length(p - layout_.stickCenter) <= reach) {
         stickFinger_ = finger;
         stickTouch_ = p;
         stick_ = StickFromTouch(layout_.stickCenter, layout_.stickRadius, p);
@@ -110,18 +144,21 @@ void TouchControls::Draw(UiRenderer& ui) const {
         b.Add(q);
     };
     const float sr = layout_.stickRadius;
-    disc(layout_.stickCenter, sr, {0.08f, 0.09f, 0.16f, 0.35f}, {0.2f, 0.22f, 0.35f, 0.35f}, sr * 0.04f, {1, 1, 1, 0.45f});
-    glm::vec2 knob = layout_.stickCenter;
-    if (stickFinger_ >= 0) {
-        glm::vec2 d = stickTouch_ - layout_.stickCenter;
-        const float len = glm::length(d);
-        if (len > sr * 0.6f) d *= sr * 0.6f / len;
-        knob += d;
+    if (!stickHidden_) {
+        disc(layout_.stickCenter, sr, {0.08f, 0.09f, 0.16f, 0.35f}, {0.2f, 0.22f, 0.35f, 0.35f}, sr * 0.04f, {1, 1, 1, 0.45f});
+        glm::vec2 knob = layout_.stickCenter;
+        if (stickFinger_ >= 0) {
+            glm::vec2 d = stickTouch_ - layout_.stickCenter;
+            const float len = glm::length(d);
+            if (len > sr * 0.6f) d *= sr * 0.6f / len;
+            knob += d;
+        }
+        const float kr = sr * 0.42f;
+        disc(knob, kr, {0.85f, 0.87f, 0.95f, 0.75f}, {1, 1, 1, 0.9f}, kr * 0.08f, {1, 1, 1, 0.9f});
     }
-    const float kr = sr * 0.42f;
-    disc(knob, kr, {0.85f, 0.87f, 0.95f, 0.75f}, {1, 1, 1, 0.9f}, kr * 0.08f, {1, 1, 1, 0.9f});
     const std::set<std::string> held = heldButtons();
     for (const auto& btn : layout_.buttons) {
+        if (!buttonShown(btn.name)) continue;
         const bool down = held.count(btn.name) > 0;
         glm::vec4 c = ButtonColor(btn.name);
         const float alpha = down ? 0.9f : 0.62f;

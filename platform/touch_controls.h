@@ -10,6 +10,8 @@
 
 #include <glm/vec2.hpp>
 
+namespace engine { class Engine; }
+
 namespace platform {
 
 class UiRenderer;
@@ -51,7 +53,16 @@ public:
     void Draw(UiRenderer& ui) const;
     const TouchLayout& layout() const { return layout_; }
 
+    // Steps the controls aside from the scene's panels as they are on screen now: a control that
+    // would lie over a panel (any UI that takes touches, a dialog's dimming included) is neither
+    // drawn nor touchable, and lets go if held. Called once a frame, after the frame.
+    void AvoidUi(engine::Engine& engine);
+    bool stickShown() const { return !stickHidden_; }
+    bool buttonShown(const std::string& name) const { return !hiddenButtons_.count(name); }
+
 private:
+    bool stickHidden_ = false;
+    std::set<std::string> hiddenButtons_;
     TouchLayout layout_ = LayoutTouchControls(1280, 720);
     int64_t stickFinger_ = -1;
     glm::vec2 stickTouch_{0.f};

@@ -156,6 +156,8 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, FrameHook 
             devices.Rumble(engine.haptics().TakeRequests());
 
             window.DrawableSize(w, h);
+            // The controls step aside from the panels this frame put up (and take no touch there next frame).
+            devices.touch().AvoidUi(engine);
             renderer.Draw(engine, w, h, &devices.touch());
             const bool last = screenshot && (frame >= static_cast<uint64_t>(frameLimit) || engine.quitRequested());
             if (last) {

@@ -48,8 +48,10 @@ void BuildStatusPanel(engine::Engine& engine, GameObject* canvas, game::PlayMana
 }
 
 void BuildTopBar(engine::Engine& engine, GameObject* canvas, game::PlayManager& pm) {
-    GameObject* timer = &Panel(engine, canvas, "TimePanel", TopCenter({0.f, -30.f}, {320.f, 90.f}))->gameObject();
-    pm.timeText = Label(engine, timer, "TimeText", "00:00:00", Center({0.f, 0.f}, {300.f, 80.f}), 52);
+    // Under the status panel, not in the middle of the top: a 4:3 tablet's top edge has room for
+    // the status panel, the gems and the shop button side by side, and no more.
+    GameObject* timer = &Panel(engine, canvas, "TimePanel", TopLeft({30.f, -222.f}, {260.f, 76.f}))->gameObject();
+    pm.timeText = Label(engine, timer, "TimeText", "00:00:00", Center({0.f, 0.f}, {240.f, 70.f}), 46);
 
     GameObject* gems = &Panel(engine, canvas, "GemPanel", TopRight({-260.f, -30.f}, {330.f, 90.f}))->gameObject();
     engine::Image* icon = Panel(engine, gems, "GemIcon", TopLeft({22.f, -22.f}, {46.f, 46.f}), Color::Rgb255(90, 230, 255), 10);

@@ -66,10 +66,11 @@ void RegisterTalkPanel(engine::Engine& engine) {
     engine.resources().AddTemplate("Prefabs/TalkPanel", panel);
 }
 
-// Right of centre, where the player is heading.
+// Right of centre, where the player is heading; left of the touch buttons' column and above
+// their top row, so neither covers the other on any screen shape.
 void RegisterGoSign(engine::Engine& engine) {
     GameObject* sign = engine.CreateTemplate("GoSign");
-    AddRect(sign, {1.f, 0.5f}, {1.f, 0.5f}, {1.f, 0.5f}, {-120.f, 170.f}, {380.f, 170.f});
+    AddRect(sign, {1.f, 0.5f}, {1.f, 0.5f}, {1.f, 0.5f}, {-250.f, 170.f}, {380.f, 170.f});
     auto* plate = sign->AddComponent<engine::Image>();
     plate->color = ui::palette::kPink;
     plate->cornerRadius = 40;
