@@ -6,10 +6,23 @@ namespace game {
 
 void Food::OnTriggerStay(Collider& other, Collider& /*mine*/) {
     GameObject* model = other.gameObject().parent();
-    if (!model || model->tag != "Player") return;
-    auto* animator = model->GetComponent<Animator>();
-    if (!animator || !(animator->IsName("WAIT00") || animator->IsName("walk"))) return;
-    if (Input::GetKeyDown("j") || Input::GetButtonDown("Punch")) ProcessPickup(*model);
+    if (model && model->tag == "Player") toucher = model;
+}
+
+void Food::OnTriggerExit(Collider& other, Collider& /*mine*/) {
+    GameObject* model = other.gameObject().parent();
+    if (model && model == toucher.get()) toucher.reset();
+}
+
+bool Food::EatWithinReach(GameObject& model) {
+    auto* animator = model.GetComponent<Animator>();
+    if (!animator || !(animator->IsName("WAIT00") || animator->IsName("walk"))) return false;
+    for (Food* food : FindObjectsOfType<Food>()) {
+        if (food->toucher.get() != &model || food->gameObject().markedForDestroy()) continue;
+        food->ProcessPickup(model);
+        return true;
+    }
+    return false;
 }
 
 void Food::ProcessPickup(GameObject& g) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/combo_manager.h"
+#include "fight/food.h"
 #include "game/save_manager.h"
 #include "player/input_manager.h"
 
@@ -183,6 +184,7 @@ void Player::UpdateInput() {
     Log::Debug(Input::inputString());
     Log::Debug("모바일 " + mobileInputString);
 
+    if (Input::GetKeyDown("j") || Input::GetButtonDown("Punch")) Food::EatWithinReach(gameObject());
     if (isEatFood) {
         isEatFood = false;  // the press that picked up food does not attack
         return;

@@ -108,6 +108,20 @@ TEST(Food, NeedsAPressAndIsEatenOnlyUnderItsName) {
     }
 }
 
+// 50 physics steps a second against 60 frames: one frame in six runs no step. A press in any
+// of the six frames eats, and does not punch.
+TEST(Food, APressInAFrameWithoutAPhysicsStepStillEats) {
+    for (int offset = 0; offset < 6; ++offset) {
+        FoodStage f;
+        f.s.w.Step(offset);
+        f.s.w.Press("j");
+        f.s.w.Step();
+        EXPECT_NEAR(f.Bar(), 0.95f, 1e-5) << "frame " << offset;
+        f.s.w.Step();
+        EXPECT_EQ(f.s.combo->preNode, 0) << "frame " << offset << ": the eating press punched";
+    }
+}
+
 TEST(Food, PressesBeforeItIsGoneRecoverAgain) {
     FoodStage f;
     f.PressPunch();
