@@ -75,10 +75,12 @@ void BM_StageHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_StageHeadless)->Unit(benchmark::kMicrosecond);
 
-// One SetInt on the real save file: its own transaction, synced to disk. Reports the median.
+// One SetInt on the real save file until it is synced to disk (its commit, then the syncer's
+// checkpoint: the log synced, copied into the file, the file synced). Reports the median of
+// that (`median_us`, the budget) and of the part the caller waits for (`caller_median_us`).
 void BM_DurableSaveWrite(benchmark::State& state) {
     const std::string path = (std::filesystem::temp_directory_path() / ("comboheart-bench-" + std::to_string(getpid()) + ".db")).string();
-    std::vector<double> micros;
+    std::vector<double> micros, caller;
     {
         auto store = engine::OpenSqliteStore(path);
         int i = 0;
@@ -86,15 +88,20 @@ void BM_DurableSaveWrite(benchmark::State& state) {
             const auto t0 = std::chrono::steady_clock::now();
             store->SetInt("gem", ++i);
             const auto t1 = std::chrono::steady_clock::now();
-            const double s = std::chrono::duration<double>(t1 - t0).count();
+            store->Flush();
+            const auto t2 = std::chrono::steady_clock::now();
+            const double s = std::chrono::duration<double>(t2 - t0).count();
             state.SetIterationTime(s);
             micros.push_back(s * 1e6);
+            caller.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         }
     }
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+    for (auto* v : {&micros, &caller})
+        if (!v->empty()) std::nth_element(v->begin(), v->begin() + v->size() / 2, v->end());
     if (!micros.empty()) {
-        std::nth_element(micros.begin(), micros.begin() + micros.size() / 2, micros.end());
         state.counters["median_us"] = micros[micros.size() / 2];
+        state.counters["caller_median_us"] = caller[caller.size() / 2];
     }
 }
 BENCHMARK(BM_DurableSaveWrite)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);

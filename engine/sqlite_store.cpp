@@ -1,5 +1,6 @@
 #include "engine/sqlite_store.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -187,14 +188,18 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, int lock
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
     if (examine && (problem = Examine(db))) return nullptr;
+    // A new, empty file is set up without syncs: cut short, it held nothing to lose.
+    struct stat st {};
+    const bool empty = stat(path.c_str(), &st) == 0 && st.st_size == 0;
+    rc = sqlite3_exec(db, empty ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     std::string mode;
-    rc = Query(db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* st) { mode = ColumnText(st, 0); });
+    if (rc == SQLITE_OK) rc = Query(db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* st) { mode = ColumnText(st, 0); });
     if (rc == SQLITE_OK && mode != "wal") {
         problem = {"cannot switch to write-ahead logging (mode " + mode + ")", false};
         return nullptr;
     }
     // Commits only write the log; the syncer checkpoints it. Reset, the log keeps at most 64 KB.
-    for (const char* pragma : {"PRAGMA synchronous=NORMAL", "PRAGMA wal_autocheckpoint=0", "PRAGMA journal_size_limit=65536", kSchema})
+    for (const char* pragma : {"PRAGMA wal_autocheckpoint=0", "PRAGMA journal_size_limit=65536", kSchema, "PRAGMA synchronous=NORMAL"})
         if (rc == SQLITE_OK) rc = sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&store->begin_, "BEGIN IMMEDIATE"}, {&store->commit_, "COMMIT"}, {&store->rollback_, "ROLLBACK"},

@@ -15,6 +15,7 @@ namespace {
 struct File {
     sqlite3_file base;
     sqlite3_file* real;
+    bool mainDb;
 };
 
 sqlite3_vfs g_vfs;
@@ -87,7 +88,13 @@ int Unlock(sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(
 int CheckReservedLock(sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); }
 int FileControl(sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); }
 int SectorSize(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
-int DeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
+// The save's own file reports its writes as reaching the disk in order. SQLite then does not
+// sync a fresh log's header as the game's thread starts it again after a checkpoint: that sync
+// would stall a frame, and the syncer's next checkpoint syncs the log before copying any of it.
+int DeviceCharacteristics(sqlite3_file* f) {
+    const int own = Real(f)->pMethods->xDeviceCharacteristics(Real(f));
+    return reinterpret_cast<File*>(f)->mainDb ? own | SQLITE_IOCAP_SEQUENTIAL : own;
+}
 int ShmMap(sqlite3_file* f, int page, int pageSize, int extend, void volatile** out) {
     const sqlite3_io_methods* m = Real(f)->pMethods;
     if (m->iVersion < 2) return SQLITE_IOERR;
@@ -119,6 +126,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
     auto* file = reinterpret_cast<File*>(f);
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
     file->real->pMethods = nullptr;
+    file->mainDb = (flags & SQLITE_OPEN_MAIN_DB) != 0;
     errno = 0;
     const int rc = Noted(g_system->xOpen(g_system, name, file->real, flags, outFlags));
     // SQLite closes a file whose methods are set even when opening it failed.

@@ -545,17 +545,17 @@ TEST_F(StoreTest, AFullDiskLosesNothingOnceThereIsRoomAgain) {
         // Meanwhile the file holds the state before the purchase, whole.
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        int rows = 0, gem = 0;
+        int found[2] = {0, -1};  // rows, gems
         sqlite3_exec(db, "SELECT count(*), (SELECT value FROM prefs WHERE key = 'gem') FROM prefs",
                      [](void* out, int, char** v, char**) {
                          static_cast<int*>(out)[0] = std::atoi(v[0]);
                          static_cast<int*>(out)[1] = v[1] ? std::atoi(v[1]) : -1;
                          return 0;
                      },
-                     &rows, nullptr);
-        (void)gem;
+                     found, nullptr);
         sqlite3_close(db);
-        EXPECT_EQ(rows, 1);
+        EXPECT_EQ(found[0], 1);
+        EXPECT_EQ(found[1], 1200);
     }
     store->SetInt("stage", 3);
     store.reset();
