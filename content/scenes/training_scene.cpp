@@ -57,34 +57,39 @@ void BuildTraining(engine::Engine& engine) {
     training->kinds = looks::EnemyKindNames();
     engine::Ref<game::TrainingManager> ref(training);
 
-    // The readout under the timer, the inputs down the left.
-    GameObject* hit = &Panel(engine, canvas, "HitPanel", TopCenter({40.f, -230.f}, {700.f, 70.f}))->gameObject();
-    training->textHit = Label(engine, hit, "HitText", "", Center({0.f, 0.f}, {680.f, 64.f}), 34, palette::kGold);
-    GameObject* inputs = &Panel(engine, canvas, "InputPanel", TopLeft({30.f, -225.f}, {570.f, 600.f}))->gameObject();
-    training->textInput = Label(engine, inputs, "InputText", "", TopLeft({20.f, -20.f}, {540.f, 560.f}), 30, palette::kText,
+    // The readout and the inputs down the left, clear of the hit counter on the right. Everything stays within the
+    // 4:3 width of the canvas (1440 of its 1920 reference units), so no screen shape cuts it.
+    GameObject* hit = &Panel(engine, canvas, "HitPanel", TopLeft({30.f, -222.f}, {520.f, 64.f}))->gameObject();
+    training->textHit = Label(engine, hit, "HitText", "", Center({0.f, 0.f}, {505.f, 60.f}), 28, palette::kGold);
+    GameObject* inputs = &Panel(engine, canvas, "InputPanel", TopLeft({30.f, -296.f}, {520.f, 470.f}))->gameObject();
+    training->textInput = Label(engine, inputs, "InputText", "", TopLeft({18.f, -14.f}, {490.f, 445.f}), 27, palette::kText,
                                 engine::TextAnchor::UpperLeft);
 
-    // The target's controls and the way out along the bottom.
-    GameObject* bar = &Panel(engine, canvas, "TrainingBar", BottomCenter({0.f, 20.f}, {1860.f, 130.f}))->gameObject();
-    Bind(MakeButton(engine, bar, "ButtonKindLeft", "◀", Center({-860.f, 0.f}, {100.f, 100.f}), palette::kBlue, 52), ref,
+    // The target's controls along the bottom.
+    GameObject* bar = &Panel(engine, canvas, "TrainingBar", BottomCenter({0.f, 20.f}, {1330.f, 120.f}))->gameObject();
+    Bind(MakeButton(engine, bar, "ButtonKindLeft", "◀", Center({-600.f, 0.f}, {96.f, 96.f}), palette::kBlue, 50), ref,
          &game::TrainingManager::ButtonKindLeft);
-    training->textKind = Label(engine, bar, "TextKind", "", Center({-650.f, 0.f}, {320.f, 100.f}), 32);
-    Bind(MakeButton(engine, bar, "ButtonKindRight", "▶", Center({-440.f, 0.f}, {100.f, 100.f}), palette::kBlue, 52), ref,
+    training->textKind = Label(engine, bar, "TextKind", "", Center({-415.f, 0.f}, {260.f, 100.f}), 30);
+    Bind(MakeButton(engine, bar, "ButtonKindRight", "▶", Center({-230.f, 0.f}, {96.f, 96.f}), palette::kBlue, 50), ref,
          &game::TrainingManager::ButtonKindRight);
-    engine::Button* mode = MakeButton(engine, bar, "ButtonMode", "", Center({-230.f, 0.f}, {290.f, 100.f}), palette::kPink, 34);
+    engine::Button* mode = MakeButton(engine, bar, "ButtonMode", "", Center({-15.f, 0.f}, {290.f, 96.f}), palette::kPink, 34);
     training->textMode = ButtonLabel(mode);
     Bind(mode, ref, &game::TrainingManager::ButtonMode);
-    engine::Button* health = MakeButton(engine, bar, "ButtonHealth", "", Center({50.f, 0.f}, {240.f, 100.f}), palette::kPink, 34);
+    engine::Button* health = MakeButton(engine, bar, "ButtonHealth", "", Center({250.f, 0.f}, {220.f, 96.f}), palette::kPink, 34);
     training->textHealth = ButtonLabel(health);
     Bind(health, ref, &game::TrainingManager::ButtonHealth);
-    Bind(MakeButton(engine, bar, "ButtonReset", "처음으로", Center({290.f, 0.f}, {210.f, 100.f}), palette::kGreen, 36), ref,
+    Bind(MakeButton(engine, bar, "ButtonReset", "처음으로", Center({500.f, 0.f}, {250.f, 96.f}), palette::kGreen, 36), ref,
          &game::TrainingManager::ButtonReset);
-    engine::Button* moves = MakeButton(engine, bar, "ButtonMoveList", "기술표", Center({500.f, 0.f}, {180.f, 100.f}), palette::kBlue, 36);
-    engine::Button* controls = MakeButton(engine, bar, "ButtonControls", "조작", Center({680.f, 0.f}, {150.f, 100.f}), palette::kBlue, 36);
-    Bind(MakeButton(engine, bar, "ButtonBack", "뒤로", Center({840.f, 0.f}, {150.f, 100.f}), palette::kGrey, 36), ref,
+
+    // The panels and the way out, down the right edge.
+    const glm::vec2 side{200.f, 96.f};
+    engine::Button* moves = MakeButton(engine, canvas, "ButtonMoveList", "기술표", Place{{1.f, 0.5f}, {-30.f, 70.f}, side, {1.f, 0.5f}},
+                                       palette::kBlue, 36);
+    engine::Button* controls = MakeButton(engine, canvas, "ButtonControls", "조작 설정", Place{{1.f, 0.5f}, {-30.f, -45.f}, side, {1.f, 0.5f}},
+                                          palette::kBlue, 34);
+    Bind(MakeButton(engine, canvas, "ButtonBack", "뒤로", Place{{1.f, 0.5f}, {-30.f, -160.f}, side, {1.f, 0.5f}}, palette::kGrey, 36), ref,
          &game::TrainingManager::ButtonBack);
 
-    // They open above everything, the in-play shop included (Show puts them last).
     // The play screen's move list (the in-play shop opens it too).
     engine::Transform* listAt = canvas->transform().Find("MoveListPanel");
     engine::Ref<game::MoveListPanel> moveList(listAt ? listAt->gameObject().GetComponent<game::MoveListPanel>() : nullptr);
