@@ -6,7 +6,14 @@ namespace engine {
 
 void ResourceStore::AddTemplate(std::string path, GameObject* root) { templates_[std::move(path)] = root; }
 void ResourceStore::AddClip(std::string path, std::shared_ptr<const AudioClip> clip) { clips_[std::move(path)] = std::move(clip); }
-void ResourceStore::AddSprite(std::string path, std::shared_ptr<const Sprite> s) { sprites_[std::move(path)] = std::move(s); }
+void ResourceStore::AddSprite(std::string path, std::shared_ptr<const Sprite> s) {
+    painters_.erase(path);
+    sprites_[std::move(path)] = std::move(s);
+}
+void ResourceStore::AddSprite(std::string path, SpritePainter paint) {
+    sprites_.erase(path);
+    if (paint) painters_[std::move(path)] = std::move(paint);
+}
 void ResourceStore::AddController(std::string path, std::shared_ptr<const AnimatorController> c) {
     controllers_[std::move(path)] = std::move(c);
 }
@@ -35,6 +42,11 @@ std::shared_ptr<const AudioClip> ResourceStore::LoadClip(std::string_view path) 
     return c;
 }
 std::shared_ptr<const Sprite> ResourceStore::LoadSprite(std::string_view path) const {
+    if (auto p = painters_.find(path); p != painters_.end()) {
+        SpritePainter paint = std::move(p->second);
+        painters_.erase(p);
+        if (auto painted = paint()) sprites_[std::string(path)] = std::move(painted);
+    }
     auto s = Lookup(sprites_, path);
     if (!s) Missing(path);
     return s;
@@ -46,7 +58,8 @@ std::shared_ptr<const AnimatorController> ResourceStore::LoadController(std::str
 }
 
 bool ResourceStore::Has(std::string_view path) const {
-    return templates_.count(path) || clips_.count(path) || sprites_.count(path) || controllers_.count(path);
+    return templates_.count(path) || clips_.count(path) || sprites_.count(path) || painters_.count(path) ||
+           controllers_.count(path);
 }
 
 std::vector<std::shared_ptr<const AudioClip>> ResourceStore::Clips() const {
@@ -60,6 +73,7 @@ std::set<std::string> ResourceStore::Paths() const {
     for (auto& [k, v] : templates_) out.insert(k);
     for (auto& [k, v] : clips_) out.insert(k);
     for (auto& [k, v] : sprites_) out.insert(k);
+    for (auto& [k, v] : painters_) out.insert(k);
     for (auto& [k, v] : controllers_) out.insert(k);
     return out;
 }

@@ -227,7 +227,7 @@ std::shared_ptr<const engine::Sprite> Paint(const Face& f) {
 
 }  // namespace
 
-const std::vector<std::pair<std::string, std::shared_ptr<const engine::Sprite>>>& Portraits() {
+const std::vector<std::pair<std::string, std::function<std::shared_ptr<const engine::Sprite>()>>>& Portraits() {
     static const auto portraits = [] {
         const Color fair = C(255, 222, 200), tan = C(226, 176, 136), brown = C(170, 116, 80), pale = C(232, 224, 214);
         const Color black = C(40, 32, 34), brownHair = C(110, 70, 40), blond = C(236, 196, 100), grey = C(150, 150, 156);
@@ -283,9 +283,9 @@ const std::vector<std::pair<std::string, std::shared_ptr<const engine::Sprite>>>
             {"Images/Portrait/Boss/Samurai", K::Person, C(120, 20, 24), C(40, 20, 20), fair, black, H::Short, G::Kabuto, C(20, 20, 26), true, true, false, true},
             {"Images/Portrait/Boss/RobotBrax", K::Robot, C(60, 40, 50), C(90, 30, 30), C(200, 204, 214), {}, H::None, G::None, C(255, 40, 30), true, false, false, true},
         };
-        std::vector<std::pair<std::string, std::shared_ptr<const engine::Sprite>>> out;
-        for (const Face& f : faces) out.emplace_back(f.path, Paint(f));
-        for (const Face& f : bosses) out.emplace_back(f.path, Paint(f));
+        std::vector<std::pair<std::string, std::function<std::shared_ptr<const engine::Sprite>()>>> out;
+        for (const Face& f : faces) out.emplace_back(f.path, [f] { return Paint(f); });
+        for (const Face& f : bosses) out.emplace_back(f.path, [f] { return Paint(f); });
         return out;
     }();
     return portraits;

@@ -1,6 +1,7 @@
 #pragma once
 // Portrait images by resource path ("Images/Portrait/..." for the enemy kinds, "Images/Portrait/Boss/..."
-// for the stage bosses' talks, "Images/f024" for the friend), painted once.
+// for the stage bosses' talks, "Images/f024" for the friend), each painted when first asked for.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,6 +11,6 @@
 
 namespace content::looks {
 
-const std::vector<std::pair<std::string, std::shared_ptr<const engine::Sprite>>>& Portraits();
+const std::vector<std::pair<std::string, std::function<std::shared_ptr<const engine::Sprite>()>>>& Portraits();
 
 }  // namespace content::looks

@@ -119,13 +119,15 @@ std::shared_ptr<const engine::Sprite> SkillIcon(const std::string& word) {
 
 void RegisterSprites(engine::Engine& engine) {
     auto& r = engine.resources();
-    r.AddSprite("Images/UI/Heart", HeartIcon());
-    r.AddSprite("Images/UI/HeartSlot", HeartSlot());
-    r.AddSprite("Images/UI/Gem", GemIcon());
-    r.AddSprite("Images/UI/Star", StarIcon());
+    // Painted when first shown: a start-up pays only for the images on its first screen.
+    using Painter = engine::ResourceStore::SpritePainter;
+    r.AddSprite("Images/UI/Heart", Painter(HeartIcon));
+    r.AddSprite("Images/UI/HeartSlot", Painter(HeartSlot));
+    r.AddSprite("Images/UI/Gem", Painter(GemIcon));
+    r.AddSprite("Images/UI/Star", Painter(StarIcon));
     for (const char* word : {"punch", "kick", "waryugen", "kick_waryugen", "punch_smash", "kick_smash"})
-        r.AddSprite(std::string("Images/Skill/") + word, SkillIcon(word));
-    for (const auto& [path, sprite] : looks::Portraits()) r.AddSprite(path, sprite);
+        r.AddSprite(std::string("Images/Skill/") + word, Painter([word] { return SkillIcon(word); }));
+    for (const auto& [path, paint] : looks::Portraits()) r.AddSprite(path, paint);
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/ui.h"
 #include "tests/world.h"
 
 using namespace engine;
@@ -430,4 +431,27 @@ TEST(Objects, UpdatesFollowCreationOrderWhateverOrderComponentsStartedIn) {
     c->SetActive(true);
     w.Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "a1", "a2", "c"}));
+}
+
+// A lazily painted image is listed from the start, painted on its first load only, and shared after.
+TEST(Engine, LazyImagesArePaintedOnceWhenFirstLoaded) {
+    World w = World(World::Options{.content = false});
+    int painted = 0;
+    w->resources().AddSprite("Images/Gem", ResourceStore::SpritePainter([&] {
+        ++painted;
+        auto s = std::make_shared<Sprite>();
+        s->width = s->height = 1;
+        s->rgba = {1, 2, 3, 4};
+        return std::shared_ptr<const Sprite>(s);
+    }));
+    w->resources().AddSprite("Images/Nothing", ResourceStore::SpritePainter([] { return std::shared_ptr<const Sprite>(); }));
+    EXPECT_TRUE(w->resources().Has("Images/Gem"));
+    EXPECT_TRUE(w->resources().Paths().count("Images/Gem"));
+    EXPECT_EQ(painted, 0);
+    auto first = Resources::LoadSprite("Images/Gem");
+    auto second = Resources::LoadSprite("Images/Gem");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(Resources::LoadSprite("Images/Nothing"), nullptr) << "a painter that gives nothing reads as missing";
 }
