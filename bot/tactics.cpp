@@ -146,7 +146,9 @@ void Tactician::PlanBlows(const View& view, const Fighter& target, int side) {
     int alone = 0;
     for (const Fighter& e : view.enemies) alone += !e.down;
     const uint32_t roll = Roll(20);
-    const int pick = roll < 9 ? 0 : roll < 12 ? 2 : roll < 15 ? 3 : roll < 17 ? 4 : (alone == 1 ? 5 : 0);
+    // Punch chains carry the fight; the command combo, the jump kick and the hold are the
+    // seasoning: they leave her open longer, so each comes about one time in twenty.
+    const int pick = roll < 13 ? 0 : roll < 16 ? 3 : roll == 16 ? 2 : roll == 17 ? 4 : (alone == 1 && roll == 18 ? 5 : 0);
     switch (pick) {
         case 0:  // punch, punch, punch, then back-forward-punch to finish
             Queue(Tap(0, 0, "Punch"));
