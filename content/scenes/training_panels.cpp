@@ -32,6 +32,7 @@ void OnClick(engine::Button* b, engine::Ref<T> target, void (*call)(T&)) {
 
 game::MoveListPanel* BuildMoveListPanel(engine::Engine& engine, GameObject* canvas) {
     GameObject* overlay = Overlay(engine, canvas, "MoveListPanel");
+    DrawAsDialog(overlay, layer::kPanels);
     auto* panel = overlay->AddComponent<game::MoveListPanel>();
     GameObject* window = &Panel(engine, overlay, "MoveListWindow", Center({0.f, 0.f}, {1380.f, 900.f}), palette::kPanelSolid)->gameObject();
     panel->title = Label(engine, window, "MoveListTitle", "기술표", TopCenter({0.f, -24.f}, {1200.f, 90.f}), 64, palette::kGold);
@@ -49,6 +50,7 @@ game::MoveListPanel* BuildMoveListPanel(engine::Engine& engine, GameObject* canv
 
 game::ControlsPanel* BuildControlsPanel(engine::Engine& engine, GameObject* canvas) {
     GameObject* overlay = Overlay(engine, canvas, "ControlsPanel");
+    DrawAsDialog(overlay, layer::kPanels);
     auto* panel = overlay->AddComponent<game::ControlsPanel>();
     engine::Ref<game::ControlsPanel> ref(panel);
     GameObject* window = &Panel(engine, overlay, "ControlsWindow", Center({0.f, 0.f}, {1380.f, 960.f}), palette::kPanelSolid)->gameObject();

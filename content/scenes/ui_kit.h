@@ -58,6 +58,7 @@ engine::GameObject* Overlay(engine::Engine& engine, engine::GameObject* parent, 
 namespace layer {
 inline constexpr int kTalk = 10;
 inline constexpr int kShop = 20;
+inline constexpr int kPanels = 25;  // the move list and the controls, above the shop that opens them
 inline constexpr int kGameover = 30;
 inline constexpr int kWarning = 40;
 }  // namespace layer

@@ -52,6 +52,12 @@ void MoveListPanel::Show(const std::string& heading, std::vector<MoveEntry> entr
     if (Text* t = title.get()) t->text = heading;
     if (Text* t = columnLeft.get()) t->text = left;
     if (Text* t = columnRight.get()) t->text = right;
+    // A short list takes the whole width, so its long lines do not wrap.
+    if (Text* t = columnLeft.get())
+        if (auto* r = t->gameObject().GetComponent<RectTransform>()) {
+            if (leftWidth_ == 0) leftWidth_ = r->sizeDelta.x;
+            r->sizeDelta.x = right.empty() ? leftWidth_ * 2.f : leftWidth_;
+        }
     gameObject().SetActive(true);
     transform().SetAsLastSibling();  // above whatever opened it
 }

@@ -31,6 +31,7 @@ public:
 private:
     void Show(const std::string& heading, std::vector<MoveEntry> entries, const std::vector<bool>& owned = {});
     std::vector<MoveEntry> entries_;
+    float leftWidth_ = 0;  // the left column's own width
 };
 
 }  // namespace game
