@@ -26,6 +26,7 @@ bool Boot(engine::Engine& engine, std::string_view scene) {
         return false;
     }
     if (!engine.LoadSceneNow("Main")) return false;
+    engine.StartLoadedScene();  // the first frame's input meets a started menu
     if (scene != "Main") engine.LoadScene(scene);
     return true;
 }

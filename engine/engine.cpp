@@ -308,6 +308,13 @@ bool Engine::LoadSceneNow(std::string_view name) {
     return true;
 }
 
+void Engine::StartLoadedScene() {
+    Engine* saved = g_current;
+    g_current = this;
+    StartPending();
+    g_current = saved;
+}
+
 void Engine::DoSceneLoad(const SceneEntry& entry) {
     unloading_ = true;
     std::vector<GameObject*> roots;
@@ -483,7 +490,7 @@ void Engine::EndOfFrame() {
     if (pendingLoad_) {
         DoSceneLoad(*pendingLoad_);
         // The new scene is drawn and takes input right after this frame: it must have started.
-        StartPending();
+        StartLoadedScene();
     }
 }
 

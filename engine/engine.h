@@ -155,6 +155,9 @@ public:
     int activeSceneIndex() const { return activeIndex_; }
     // Loads a scene now (not at the end of a frame): for boot and tests.
     bool LoadSceneNow(std::string_view name);
+    // Start of the loaded scene's components, now: a scene loaded before the first frame is
+    // started before that frame's input meets it.
+    void StartLoadedScene();
     uint64_t sceneLoadCount() const { return sceneLoads_; }
 
     // Frames ----------------------------------------------------------------

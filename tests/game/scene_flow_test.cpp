@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/content.h"
 #include "engine/ui.h"
 #include "game/ad_manager.h"
 #include "game/my_scene_manager.h"
@@ -184,6 +185,15 @@ TEST_P(FirstClick, RightAfterTheLoadIsHandled) {
         EXPECT_TRUE(Active(w, c.showsObject)) << c.showsObject;
     }
     EXPECT_EQ(w->activeSceneName(), c.nextScene);
+}
+
+// The very first input of a run (frame 1, before any frame has run) meets "Main" started too.
+TEST(FirstClickOfARun, InMainIsHandled) {
+    World w;
+    ASSERT_TRUE(content::Boot(w.engine(), "Main"));
+    ASSERT_TRUE(w.Click("ButtonShop"));
+    w.Step();
+    EXPECT_TRUE(Active(w, "ShopMenu"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, FirstClick,
