@@ -441,10 +441,15 @@ Ptr Gem() {
     return s.Done();
 }
 
+// Two rice balls on a plate: big enough to read as a dish from the play camera.
 Ptr Food() {
     Shapes s("food");
-    s.Round({0, 0.22f, 0}, {0.45f, 0.4f, 0.3f}, Rgb(250, 250, 245)).roundness = 0.5f;  // rice ball
-    s.Box({0, 0.12f, -0.16f}, {0.28f, 0.22f, 0.02f}, Rgb(30, 50, 40));
+    s.Tube({0, 0.03f, 0}, {1.1f, 0.06f, 0.8f}, Rgb(120, 170, 220));  // the plate's rim
+    s.Tube({0, 0.05f, 0}, {0.9f, 0.05f, 0.62f}, Rgb(245, 248, 252));
+    for (float x : {-0.22f, 0.22f}) {
+        s.Round({x, 0.3f, 0}, {0.42f, 0.44f, 0.32f}, Rgb(252, 252, 246)).roundness = 0.5f;  // rice ball
+        s.Box({x, 0.2f, -0.17f}, {0.26f, 0.22f, 0.02f}, Rgb(30, 50, 40));                  // its nori
+    }
     return s.Done();
 }
 

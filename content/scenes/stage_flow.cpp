@@ -103,6 +103,18 @@ GameObject* AddTalker(engine::Engine& engine, std::string parentName, glm::vec3 
     return figure;
 }
 
+// Food where a player is glad of it: a dish at the front of the lane, where the heroine walks
+// past it (its box reaches the lane's edge at 1.6), before the stage's heaviest waves and again
+// before its boss. Both lie where the camera windows of the steps before and after let her walk.
+void PlaceFood(engine::Engine& engine, int stageNumber) {
+    GameObject* dish = engine.resources().LoadTemplate("Prefabs/Item/Food");
+    if (!dish) return;
+    // Stage 1: before steps 6 and 7 (five each) and before the boss met at 86. Stages 2-11:
+    // before steps 8-10 (six and seven) and before the boss met at 116.
+    const std::array<float, 2> xs = stageNumber == 1 ? std::array<float, 2>{52.f, 72.f} : std::array<float, 2>{72.f, 103.f};
+    for (float x : xs) engine.Instantiate(*dish, {x, 0.f, 2.2f}, {0.f, 0.f, 0.f});
+}
+
 }  // namespace
 
 void BuildStageFlow(engine::Engine& engine, int stageNumber, GameObject* canvas) {
@@ -119,6 +131,8 @@ void BuildStageFlow(engine::Engine& engine, int stageNumber, GameObject* canvas)
     // reached from any lane, and 2 along the stage, so the heroine must be within about 1.35
     // of her (half the box and the hurt capsule's 0.35): a punch from further away stays a punch.
     AddTalker(engine, "Friend1", {3.f, 0.f, 3.5f}, "heroine 3", {7.4f, 2.f, 2.f}, 1.3f);
+
+    PlaceFood(engine, stageNumber);
 
     if (stageNumber == 1) {
         // Two bystanders at the back of the school, out of the fighting lane.
