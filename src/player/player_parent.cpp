@@ -27,6 +27,16 @@ void PlayerParent::EndLeftJump() {
     if (p && p->faceDirection == Player::LEFT) EndJump();
 }
 
+void PlayerParent::Update() {
+    Player* p = player ? player->GetComponent<Player>() : nullptr;
+    if (!p || p->jumpAttack == Player::NONE || !parentAnimator) return;
+    for (std::string_view jump : {"JumpStand", "JumpWalk", "JumpRun"})
+        if (parentAnimator->IsName(jump)) return;
+    // Otherwise the jump attack would outlive the jump, and every later blow of hers would be
+    // taken for that jump's one strike per enemy.
+    EndJump();
+}
+
 void PlayerParent::EndJump() {
     Player* p = player->GetComponent<Player>();
     if (playerAnimator && (playerAnimator->IsName("JumpKick") || playerAnimator->IsName("tavi_jump_kick")))

@@ -21,6 +21,8 @@ public:
     // Animation events of the jump clips: each acts only while the player faces its way.
     void EndRightJump();
     void EndLeftJump();
+    // A jump cut short in the air (she is struck and launched) never reaches its landing events.
+    void Update() override;
 
     bool Invoke(std::string_view operation) override;
     void Inspect(Inspector& out) const override;

@@ -70,6 +70,26 @@ TEST(JumpLanding, EndsTheJumpOnceAndSwitchesTheAttackBoxOff) {
     EXPECT_TRUE(s.parentAnimator->IsName("New State"));
 }
 
+TEST(JumpLanding, AJumpCutShortInTheAirEndsAsALandingWould) {
+    PlayerStage s;
+    int landings = 0;
+    s.playerParent->onJumpEnd.Add([&landings] { ++landings; });
+    s.w.Press("l");
+    s.w.StepSeconds(0.2);
+    ASSERT_TRUE(s.parentAnimator->IsName("JumpStand"));
+    s.player->jumpAttack = Player::STAND;  // a jump kick, its box on
+    s.player->hitCollider->enabled = true;
+    // Struck in the air: launched, so the jump clip and its landing events never finish.
+    s.parentAnimator->Play("Float", 0, 0.f);
+    s.animator->Play("damage_3", 0, 0.f);
+    s.w.Step(2);
+    EXPECT_EQ(s.player->jumpAttack, Player::NONE);
+    EXPECT_FALSE(s.player->hitCollider->enabled);
+    EXPECT_EQ(landings, 1);  // the enemies may be struck by her next jump again
+    s.w.StepSeconds(2);
+    EXPECT_EQ(landings, 1);
+}
+
 TEST(JumpLanding, AJumpKickStandsUpOnLanding) {
     PlayerStage s;
     s.w.Press("l");
