@@ -118,6 +118,7 @@ TEST_P(LandingHandler, ActsOnlyForTheWaySheFaces) {
     int landings = 0;
     s.playerParent->onJumpEnd.Add([&landings] { ++landings; });
     // A running jump kick in progress, its attack box on.
+    s.parentAnimator->Play("JumpRun", 0, 0.f);
     s.Enter("JumpKick");
     s.player->jumpAttack = Player::RUN;
     s.player->hitCollider->enabled = true;
