@@ -22,7 +22,7 @@ using FrameHook = std::function<void(engine::Engine&, uint64_t frame)>;
 
 // True when a window can be opened on a display that answers, or when SDL_VIDEODRIVER names a
 // driver; for a screenshot, also when there is none (then it renders offscreen). Otherwise
-// `why` says what is missing.
+// `why` says what is missing. A display found this way stays open for RunWindowed.
 bool DisplayAvailable(bool screenshot, std::string& why);
 
 // Runs the engine in a window until the game quits or the window closes.

@@ -61,8 +61,10 @@ bool DisplayAvailable(bool screenshot, std::string& why) {
     std::string driver;
     if (named && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // A display that answered stays open for the window (SDL counts the inits), so the
+        // check costs start-up nothing.
         if (driver != "offscreen" && driver != "dummy") return true;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     const std::string sdlError = SDL_GetError();
     if (screenshot) {
