@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "app/trace.h"
 #include "bench/wave.h"
 #include "engine/physics.h"
 
@@ -52,5 +53,23 @@ void BM_RealFighters(benchmark::State& state) {
                                                        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RealFighters)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// A headless run with a trace line for every frame (arg 1) against the same run untraced (arg 0):
+// the budget is twice the untraced time.
+void BM_HeadlessRunWithTraceOnEveryFrame(benchmark::State& state) {
+    const bool traced = state.range(0) != 0;
+    auto e = bench::BootStage(1);
+    if (!e) return state.SkipWithError("stage did not start");
+    bench::SpawnWave(*e, 7);
+    const std::vector<std::string> select;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        e->Frame();
+        if (traced) bytes += app::TraceLine(*e, e->clock().frameCount, select, {}).size() + 1;
+    }
+    state.SetLabel(traced ? "traced" : "untraced");
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_HeadlessRunWithTraceOnEveryFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 }  // namespace

@@ -52,18 +52,22 @@ glm::mat4 RotationChain(const GameObject* g) {
     glm::mat4 r(1.f);
     std::vector<const GameObject*> chain;
     for (; g; g = g->parent()) chain.push_back(g);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) r = r * RotationOf((*it)->transform().localEulerAngles());
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) r = r * (*it)->transform().localRotation();
     return r;
 }
 }  // namespace
 
 void Transform::SetLocalEulerAngles(const glm::vec3& euler) {
     localEuler_ = {NormalizeAngle(euler.x), NormalizeAngle(euler.y), NormalizeAngle(euler.z)};
+    localRotation_ = RotationOf(localEuler_);
 }
-void Transform::SetLocalYaw(float yaw) { localEuler_.y = NormalizeAngle(yaw); }
+void Transform::SetLocalYaw(float yaw) {
+    localEuler_.y = NormalizeAngle(yaw);
+    localRotation_ = RotationOf(localEuler_);
+}
 
 glm::mat4 Transform::LocalMatrix() const {
-    glm::mat4 m = RotationOf(localEuler_);
+    glm::mat4 m = localRotation_;
     m[0] *= localScale.x;
     m[1] *= localScale.y;
     m[2] *= localScale.z;

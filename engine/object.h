@@ -40,6 +40,7 @@ public:
     const glm::vec3& localEulerAngles() const { return localEuler_; }
     void SetLocalEulerAngles(const glm::vec3& euler);
     float localYaw() const { return localEuler_.y; }
+    const glm::mat4& localRotation() const { return localRotation_; }
     void SetLocalYaw(float yaw);
 
     // World values through the parent chain.
@@ -73,6 +74,7 @@ public:
 private:
     GameObject* owner_;
     glm::vec3 localEuler_{0.f};
+    glm::mat4 localRotation_{1.f};  // of localEuler_, kept by its setters: no sines per matrix
 };
 
 class GameObject final : public Object {
