@@ -71,6 +71,24 @@ TEST(MoveListPanel, OpensFromTheInPlayShopAndForTheComboShopsShownPage) {
     EXPECT_NE(panel->columnLeft->text.find("펀치   P   (보유)"), std::string::npos) << panel->columnLeft->text;
 }
 
+TEST(ControlsPanel, LeavingWhileItWaitsLeavesTheKeysActingAgain) {
+    testing_world::World w;
+    ASSERT_TRUE(w.Boot("Training"));
+    w.Step(2);
+    ASSERT_TRUE(w.Click("ButtonControls"));
+    ASSERT_TRUE(w.Click("ButtonPadJump"));
+    EXPECT_TRUE(w->controls().listening);
+    ASSERT_TRUE(w.Click("ButtonPadJump"));  // the same cell again: cancelled
+    EXPECT_FALSE(w->controls().listening);
+    ASSERT_TRUE(w.Click("ButtonKeyKick"));
+    EXPECT_TRUE(w->controls().listening);
+    w.Back();  // the back key is never bound: it leaves
+    w.Step(2);
+    EXPECT_EQ(w->activeSceneName(), "Main");
+    EXPECT_FALSE(w->controls().listening);
+    EXPECT_TRUE(w->controls().IsDefault());
+}
+
 TEST(ControlsPanel, RemapsSavesRestoresAndGoesBackToTheDefaults) {
     const std::string path = ::testing::TempDir() + "controls_" + std::to_string(getpid()) + ".db";
     std::remove(path.c_str());
