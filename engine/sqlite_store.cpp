@@ -133,7 +133,9 @@ bool SaveSyncer::Start(const std::string& path, std::string& error) {
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
+#if !(defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__))
     thread_ = std::thread([this] { Run(); });
+#endif
     return true;
 }
 
