@@ -81,6 +81,8 @@ const char* Pilot::NextPurchase(const View& view) const {
 }
 
 bool Pilot::WantsShop(const View& view) const {
+    // A visit that found nothing to buy is not made again until the gems or the bar change.
+    if (view.gems == idleVisitGems_ && view.health == idleVisitHealth_) return false;
     return skill_ == Skill::Skilled && view.HasButton("ButtonShopOpen") && NextPurchase(view);
 }
 
@@ -97,10 +99,13 @@ Action Pilot::Shopping(const View& view) {
     if (item && std::string(item) == "ButtonHp") refillStage_ = view.stageNumber * 1000 + refills_, ++refills_;
     if (item && view.HasButton(item)) {
         a.click = item;
+        boughtThisVisit_ = true;
         return a;
     }
     a.click = "ButtonShopClose";
+    if (!boughtThisVisit_) idleVisitGems_ = view.gems, idleVisitHealth_ = view.health;
     shopping_ = false;
+    boughtThisVisit_ = false;
     return a;
 }
 
@@ -120,7 +125,18 @@ Action Pilot::InStage(const View& view) {
         for (const Fighter& e : view.enemies)
             if (e.boss) bossMetStage_ = view.stageNumber;
         tactics_.Forget();
+        wasTalking_ = true;
         return Press("Confirm");
+    }
+    // A bystander has had its say: step back into the lane before the next blow, or the next
+    // press of the punch would start the same talk again.
+    if (wasTalking_) {
+        wasTalking_ = false;
+        if (!view.friendAt) leaveTalkUntil_ = frame_ + 40;
+    }
+    if (frame_ < leaveTalkUntil_) {
+        const glm::vec3 me = view.heroine->position;
+        return tactics_.WalkTo(view, me.x, 4.f, 0.2f);
     }
 
     bool fighting = false;

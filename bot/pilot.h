@@ -40,9 +40,14 @@ private:
     int continues_ = 0;
     // The in-play shop: a visit in progress, and what was bought in this stage.
     bool shopping_ = false;
+    bool boughtThisVisit_ = false;
+    int idleVisitGems_ = -1;
+    float idleVisitHealth_ = -1;
     int boughtBoostStage_ = 0;
     int refillStage_ = -1, refills_ = 0;   // one refill per visit
     int bossMetStage_ = 0;        // the stage whose boss has spoken
+    bool wasTalking_ = false;
+    uint64_t leaveTalkUntil_ = 0;
 };
 
 }  // namespace bot

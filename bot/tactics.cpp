@@ -1,5 +1,6 @@
 #include "bot/tactics.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bot {
@@ -11,6 +12,8 @@ constexpr float kReach = 0.9f;
 constexpr float kReachMin = 0.55f, kReachMax = 0.98f;
 constexpr float kLane = 0.25f;
 constexpr float kTouch = 0.72f;
+// The depths she fights in: the bystanders stand at the back, out of the fighting lane.
+constexpr float kNearest = 2.0f, kFarthest = 6.9f;
 // Far enough to be worth a run.
 constexpr float kRunFrom = 4.f;
 
@@ -100,7 +103,7 @@ Action Tactician::Approach(const View& view, const Fighter& target) {
     const float dx = target.position.x - me.position.x;
     const int side = dx >= 0 ? 1 : -1;
     const float ex = target.position.x - side * kReach - me.position.x;
-    const float ez = target.position.z - me.position.z;
+    const float ez = std::clamp(target.position.z, kNearest, kFarthest) - me.position.z;
     Action a;
 
     if (me.pose == "run") {
@@ -201,21 +204,24 @@ Action Tactician::Fight(const View& view) {
     lastHealth_ = view.health;
 
     if (me.pose == "hold") {
-        if (!plan_.empty() && plan_.front().buttons.empty() && plan_.front().h != 0) plan_.clear();
+        if (!plan_.empty() && plan_.front().buttons.empty() && plan_.front().h != 0 && holdBlows_ == 0) plan_.clear();
         if (plan_.empty()) {
-            // Hold punches, then a throw towards the middle of the view.
-            if (skill_ == Skill::Skilled && holdBlows_ >= 3) {
+            // A hold punch, then a throw towards the middle of the view: the throw only comes
+            // from a fresh hold, so after the punch she lets the chain lapse first.
+            if (skill_ == Skill::Skilled && holdBlows_ >= 1) {
                 const int away = me.position.x < view.cameraX ? 1 : -1;
+                Wait(20);
                 Queue(Tap(away, 0));
                 Queue(Tap(away, 0, "Punch"));
-                Wait(30);
-                holdBlows_ = 0;
+                Wait(12);
             } else {
                 Queue(Tap(0, 0, "Punch"));
                 Wait(13);
-                ++holdBlows_;
             }
+            ++holdBlows_;
         }
+    } else {
+        holdBlows_ = 0;
     }
     if (!plan_.empty()) {
         Action a = plan_.front();

@@ -72,8 +72,8 @@ View Look(engine::Engine& engine) {
         if (engine::Transform* bar = status->transform().Find("HorizontalBox"))
             if (const auto* p = bar->gameObject().GetComponent<engine::ProgressBar>()) v.health = p->Value();
         for (int i = 0; i < 10; ++i) {
-            engine::Transform* t = status->transform().Find("Heart" + std::to_string(i));
-            const auto* img = t ? t->gameObject().GetComponent<engine::Image>() : nullptr;
+            GameObject* heart = engine.Find("Heart" + std::to_string(i));
+            const auto* img = heart ? heart->GetComponent<engine::Image>() : nullptr;
             if (!img) continue;
             const bool filled = Near(img->color.r, 1.f) && Near(img->color.g, 0.f) && Near(img->color.a, 200 / 255.f);
             const bool empty = Near(img->color.r, 0.f) && Near(img->color.g, 0.f) && Near(img->color.a, 200 / 255.f);
