@@ -8,10 +8,12 @@
 #include <string>
 #include <system_error>
 #include <utility>
-#include <sys/resource.h>
 #include <sys/stat.h>
+#if defined(__linux__)
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -72,13 +74,17 @@ void ClipWorker::Add(std::shared_ptr<const engine::AudioClip> clip, bool first) 
     if (!clip || clip->ready()) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        noThreads_ = true;  // a browser build without threads: clips are made where first needed
+#else
         if (!thread_.joinable() && !noThreads_) {
             try {
                 thread_ = std::thread([this] { Run(); });
             } catch (const std::system_error&) {
-                noThreads_ = true;  // a build without threads: made where it is first needed
+                noThreads_ = true;  // no thread to be had: made where first needed
             }
         }
+#endif
         if (noThreads_) return;
         if (first) queue_.push_front(std::move(clip));
         else queue_.push_back(std::move(clip));
