@@ -136,8 +136,13 @@ void Player::Update() {
 
 // Input -----------------------------------------------------------------------------------------
 
+void Player::EndTalk() {
+    isTalking = false;
+    talkEndFrame = Time::frameCount();
+}
+
 bool Player::CheckTalking() {
-    if (!isTalking) return false;
+    if (!isTalking && talkEndFrame != Time::frameCount()) return false;
     if (rbody) rbody->velocity = glm::vec3(0.f);
     if (animator) {
         animator->SetFloat("runVertical", 0);

@@ -8,6 +8,7 @@
 // Frame: CheckTalking, MobileInput, SpecialSkill, Jump, OnFloat, ForceClearHold,
 //        (jump attack stops here), OnHitted, UpdateInput, developer keys.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,8 @@ public:
     JUMP_ATTACK jumpAttack = NONE;
     bool isJumpAttack = false;
     bool isTalking = false;
+    // Ends a talk: the press that closed it belongs to the talk, so this frame reads no keys.
+    void EndTalk();
     bool isEatFood = false;  // the next key press is swallowed (food pickup)
     // On-screen key letters; empty means none.
     std::string mobileInputString;
@@ -103,7 +106,8 @@ public:
     // Operations ---------------------------------------------------------------------------------
     void GetResources();
     void Init();
-    bool CheckTalking();
+    bool CheckTalking();  // also true in the frame a talk ended
+    uint64_t talkEndFrame = UINT64_MAX;
     void MobileInput();
     void UpdateInput();
     void Walk();

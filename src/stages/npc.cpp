@@ -88,7 +88,10 @@ void Npc::SetPlayerTalking(bool talking) {
     if (!player)
         if (Player* p = FindObjectOfType<Player>()) player = &p->gameObject();
     if (player)
-        if (auto* p = player->GetComponent<Player>()) p->isTalking = talking;
+        if (auto* p = player->GetComponent<Player>()) {
+            if (talking) p->isTalking = true;
+            else p->EndTalk();
+        }
 }
 
 void Npc::CreateTalkPanel() {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "combat/combo_manager.h"
+#include "engine/animator.h"
 #include "player/player.h"
 #include "stages/talk_table.h"
 #include "tests/stages/stage_run.h"
@@ -113,5 +115,29 @@ TEST(OpeningTalk, WalkingStraightFromTheStartOpensTheTalkInEveryStage) {
         s.Talk();
         EXPECT_FALSE(s.TalkLine().empty()) << "Stage " << stage << " at " << s.playerPosition().x << ", "
                                            << s.playerPosition().z;
+    }
+}
+
+// One press does one thing: the J that closes a talk throws no punch.
+TEST(OpeningTalk, ThePressThatEndsTheTalkThrowsNoPunch) {
+    for (const char* scene : {"Stage 1", "Stage 2", "Stage 9"}) {
+        StageRun s(scene);
+        s.WalkTo(2.8f);
+        auto* combo = s.w.Find("ComboManager")->GetComponent<game::ComboManager>();
+        auto* animator = s.player()->GetComponent<engine::Animator>();
+        for (int i = 0; i < 10 && s.sm->stepNumber == 0; ++i) {
+            s.w.Press("j");
+            s.w.Step();
+            EXPECT_EQ(combo->preNode, 0) << scene << ", press " << i;
+            s.w.Step(2);
+        }
+        ASSERT_EQ(s.sm->stepNumber, 1) << scene;
+        s.w.Step(10);
+        EXPECT_EQ(combo->preNode, 0) << scene;
+        EXPECT_TRUE(animator->IsName("WAIT00")) << scene << ": " << animator->CurrentStateName();
+        // The next press is a punch again.
+        s.w.Press("j");
+        s.w.Step(2);
+        EXPECT_NE(combo->preNode, 0) << scene;
     }
 }
