@@ -607,6 +607,28 @@ TEST_F(StoreTest, SavingNeedsNoMoreRoomOnceOpenAndAFileSizeLimitIsReportedLikeAF
     EXPECT_EQ(OpenSqliteStore(path)->GetInt("gem"), 159);
 }
 
+// No write waits on the disk: the calling thread (a frame) never syncs, from creating the save
+// through commits that restart the log after each checkpoint; the syncer does it, and a kill
+// after the calls return still finds every write.
+TEST_F(StoreTest, TheWritingThreadNeverSyncs) {
+    const std::string path = Path("save.db");
+    store_io::ResetThisThread();
+    auto store = OpenSqliteStore(path);
+    for (int i = 1; i <= 20; ++i) {
+        {
+            StoreTransaction purchase(*store);
+            store->SetInt("gem", i);
+            store->SetString("my_combo_node_num_" + std::to_string(i), "combo_node_1");
+        }
+        store->Flush();  // checkpointed: the next commit starts the log again
+    }
+    EXPECT_EQ(store_io::ThisThread().syncs, 0u);
+    EXPECT_GT(store_io::ThisThread().writes, 20u);
+    store.reset();
+    EXPECT_EQ(OpenSqliteStore(path)->GetInt("gem"), 20);
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST(DefaultSavePath, FollowsXdgDataHomeThenHome) {
     const char* oldXdg = std::getenv("XDG_DATA_HOME");
     const char* oldHome = std::getenv("HOME");
