@@ -48,7 +48,8 @@ void StageManager::Start() {
     MakeStage();
     MoveCamera(0);
     GetStageNumber();
-    PlaceObject(player.get(), glm::vec3(0.f));
+    // Where the first physics step puts her, so the first drawn frame already shows her there.
+    PlaceObject(player.get(), stageNumber == 0 ? glm::vec3(0.f, 0.f, 3.f) : glm::vec3(0.f));
 }
 
 void StageManager::MakeStage() { stage = MakeStageTable(enemy, STAGE_NUMBER); }

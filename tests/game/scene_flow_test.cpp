@@ -187,6 +187,17 @@ TEST_P(FirstClick, RightAfterTheLoadIsHandled) {
     EXPECT_EQ(w->activeSceneName(), c.nextScene);
 }
 
+// The first drawn frame of Stage 1 has the heroine where play starts, not at the origin.
+TEST(FirstFrame, OfStageOneShowsTheHeroineAtHerStart) {
+    World w;
+    ASSERT_TRUE(w.Boot("Stage 1"));
+    engine::GameObject* heroine = w->FindWithTag("Player");
+    ASSERT_NE(heroine, nullptr);
+    EXPECT_FLOAT_EQ(heroine->transform().position().z, 3.f);
+    w.Step(3);
+    EXPECT_FLOAT_EQ(heroine->transform().position().z, 3.f);
+}
+
 // The very first input of a run (frame 1, before any frame has run) meets "Main" started too.
 TEST(FirstClickOfARun, InMainIsHandled) {
     World w;
