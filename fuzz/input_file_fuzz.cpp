@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (ev.verb == "axis") Check(ev.h >= -1 && ev.h <= 1 && ev.v >= -1 && ev.v <= 1);
     }
     Check(script.LastFrame() == last);
+    if (script.settings().scene) Check(!script.settings().scene->empty());
     // Every event's frame as a run would reach it; the engine has no scene, so clicks find nothing.
     for (const auto& ev : script.events()) {
         engine->input().BeginFrame();
