@@ -87,6 +87,9 @@ void Bullet::HitPlayer(Collider& hurtBox) {
     Animator* model = box.GetComponentInParent<Animator>();
     // Already knocked down or getting up: the projectile passes.
     if (model && (model->IsName("damage_4") || model->IsName("damage_41") || model->IsName("Headspring"))) return;
+    // The knock-back can carry her out of a grazing bullet and back in: it strikes once.
+    if (hasHit) return;
+    hasHit = true;
     if (model) PlayOnAnyLayer(*model, "damage_3");
 
     GameObject* modelObject = box.parent();

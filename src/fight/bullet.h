@@ -25,6 +25,7 @@ public:
     Clip hitGun1, hitKnife1, hitSword1, attackMagic1, iori1;
     float direction = 0;  // knock-back given to the player: 1, -1, or 0 when facing neither way
     Clip hitAudio;        // played on a hit; chosen by the projectile's name
+    bool hasHit = false;  // it has struck her: it flies on, but strikes no more
 
     Ref<AudioSource> audioSource;  // added at start-up
 

@@ -168,3 +168,30 @@ TEST(Projectile, PassesThroughEnemiesAndScenery) {
 }
 
 }  // namespace
+
+namespace {
+
+void Teleport(PlayerStage& s, glm::vec3 p) {
+    s.model->transform().SetPosition(p);
+    if (auto* body = s.model->GetComponent<Rigidbody>()) body->SetPosition(p);
+}
+
+}  // namespace
+
+// A bullet hits once: when the knock-back carries her out of it and she comes back into it
+// (or walks into it again), it passes.
+TEST(Projectile, HitsOnceEvenWhenSheComesBackIntoIt) {
+    PlayerStage s(kPlayerAt);
+    GameObject* shot = Fire(s, "Bullet_1", 90.f, 1.f);
+    for (int i = 0; i < 60 && Bar(s) == 1.f; ++i) s.w.Step();
+    ASSERT_NEAR(Bar(s), 1.f - Bullet::DAMAGE_SHOT_1, 1e-5);
+    shot->GetComponent<Rigidbody>()->velocity = glm::vec3(0.f);  // it hangs where it hit her
+    const glm::vec3 at = shot->transform().position();
+
+    Teleport(s, at + glm::vec3(3.f, -1.1f, 0.f));  // out of it
+    s.Enter("WAIT00");
+    s.w.Step(3);
+    Teleport(s, {at.x, 0.f, at.z});  // and back in, standing
+    s.w.Step(3);
+    EXPECT_NEAR(Bar(s), 1.f - Bullet::DAMAGE_SHOT_1, 1e-5);
+}
