@@ -83,7 +83,12 @@ bool GlWindow::Open(int width, int height, const std::string& title, bool fullsc
         Close();
         return false;
     }
-    SDL_GL_SetSwapInterval(0);  // we pace frames ourselves (60 a second)
+    // On a 60 Hz display the swap waits for the refresh, so pictures do not tear; elsewhere (and
+    // offscreen) the window's frame schedule alone paces them.
+    SDL_DisplayMode mode{};
+    const bool sixty = !hidden && SDL_GetWindowDisplayMode(static_cast<SDL_Window*>(window_), &mode) == 0 &&
+                       mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
+    if (!sixty || SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
     fullscreen_ = fullscreen;
     return true;
 }

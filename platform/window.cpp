@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/input_script.h"
 #include "engine/ui.h"
+#include "platform/frame_schedule.h"
 #include "platform/input_devices.h"
 #include "platform/mixer.h"
 #include "platform/platform.h"
@@ -21,28 +22,17 @@ bool EnvIs(const char* name, const char* value) {
     return v && std::string(v) == value;
 }
 
-// Waits for the next 1/60 s tick. A late frame moves the schedule instead of being caught up:
-// a slow machine slows the game down rather than skipping.
-class FramePacer {
-public:
-    FramePacer() : period_(SDL_GetPerformanceFrequency() / 60), next_(SDL_GetPerformanceCounter() + period_) {}
-    void Wait() {
-        const Uint64 freq = SDL_GetPerformanceFrequency();
-        Uint64 now = SDL_GetPerformanceCounter();
-        if (now >= next_) {
-            next_ = now + period_;
-            return;
-        }
-        const Uint64 left = next_ - now;
-        if (left * 1000 / freq > 2) SDL_Delay(static_cast<Uint32>(left * 1000 / freq - 1));
-        while (SDL_GetPerformanceCounter() < next_) {
-        }
-        next_ += period_;
+// Sleeps until `deadline` on the performance counter: SDL_Delay for the bulk, then a short spin
+// for the last millisecond (SDL_Delay may oversleep by about that).
+void SleepUntil(Uint64 deadline) {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now >= deadline) return;
+    const Uint64 ms = (deadline - now) * 1000 / freq;
+    if (ms > 1) SDL_Delay(static_cast<Uint32>(ms - 1));
+    while (SDL_GetPerformanceCounter() < deadline) {
     }
-
-private:
-    Uint64 period_, next_;
-};
+}
 
 }  // namespace
 
@@ -114,7 +104,7 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, FrameHook 
         AudioDevice audio;
         if (!screenshot) audio.Open();
         InputDevices devices(engine, recorder);
-        FramePacer pacer;
+        FrameSchedule schedule(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
         bool paused = false, quit = false, audioPaused = false;
         uint64_t frame = 0;
         const int frameLimit = screenshot ? std::max(1, options.frames) : 0;
@@ -122,6 +112,16 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, FrameHook 
         int shotW = 0, shotH = 0;
 
         while (!quit) {
+            // Engine frames whose time has come; none yet: wait for the next. The screenshot run
+            // goes as fast as it can.
+            int due = 1;
+            if (!screenshot && !paused) {
+                due = schedule.Due(SDL_GetPerformanceCounter());
+                if (due == 0) {
+                    SleepUntil(schedule.next());
+                    continue;
+                }
+            }
             int w = 0, h = 0;
             window.DrawableSize(w, h);
             engine.SetScreenSize(w, h);
@@ -145,6 +145,8 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, FrameHook 
             if (paused != audioPaused) audio.SetPaused(audioPaused = paused);
             if (paused) {
                 SDL_Delay(30);
+                // Time away is not caught up.
+                schedule = FrameSchedule(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
                 continue;
             }
             // A scene with its own on-screen pad (direction buttons with pointer events) does not
@@ -156,6 +158,18 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, FrameHook 
             engine.Frame();
             audio.Submit(engine.audio().TakeRequests());
             devices.Rumble(engine.haptics().TakeRequests());
+            // Frames missed while the last picture was drawn run now, before the next one: the
+            // held keys and stick carry on, new presses wait for the next events.
+            for (int k = 1; k < due && !engine.quitRequested(); ++k) {
+                engine.input().BeginFrame();
+                devices.BeginFrame(w, h, frame + 1, window.PixelsPerPoint());
+                devices.EndEvents();
+                ++frame;
+                if (beforeFrame) beforeFrame(engine, frame);
+                engine.Frame();
+                audio.Submit(engine.audio().TakeRequests());
+                devices.Rumble(engine.haptics().TakeRequests());
+            }
 
             window.DrawableSize(w, h);
             // The controls step aside from the panels this frame put up (and take no touch there next frame).
@@ -172,7 +186,6 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, FrameHook 
             if (frame == 1) audio.Prefetch(engine.resources());
             if (last || engine.quitRequested()) break;
             if (screenshot) renderer.Finish();
-            else pacer.Wait();
         }
 
         if (screenshot) {
