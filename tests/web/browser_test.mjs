@@ -252,3 +252,42 @@ test('the back gesture is the back key, and a hidden tab pauses the game', async
   assert.equal((await state()).scene.startsWith('Stage') || (await state()).scene === 'Main', true);
   assert.deepEqual(problems, []);
 });
+
+test('every phone shape is filled, with the controls and the menu on screen; upright asks to turn', async (t) => {
+  if (skipWhy) return t.skip(skipWhy);
+  const tab = page;
+  page = await browser.newPage();
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
+  try {
+    await page.setViewport(phone);
+    await open();
+    const shapes = [
+      ['16:9', 640, 360], ['19.5:9', 844, 390], ['21:9', 900, 386], ['4:3 tablet', 1024, 768], ['16:9, 2 pixels a point', 640, 360, 2],
+      ['19.5:9, 3 pixels a point, drawn at 2', 844, 390, 3, 2],
+    ];
+    for (const [name, width, height, ratio = 1, drawn = ratio] of shapes) {
+      await page.setViewport({ ...phone, width, height, deviceScaleFactor: ratio });
+      const layout = await until(`${name}: the game to take the new size`, async () => {
+        const l = JSON.parse(await call('comboheart_touch_layout'));
+        return l.width === width * drawn && l.height === height * drawn && l;
+      }, 5000);
+      const circles = [layout.stick, ...Object.values(layout.buttons)];
+      for (const [x, y, r] of circles)
+        assert.ok(x - r >= 0 && x + r <= layout.width && y - r >= 0 && y + r <= layout.height, `${name}: a control at ${x},${y} is on screen`);
+      for (const button of ['ButtonResume', 'ButtonShop']) {
+        const at = JSON.parse(await call('comboheart_button_center', button));
+        assert.ok(at, `${name}: ${button} is on screen`);
+        for (const [x, y, r] of circles)
+          assert.ok(Math.hypot(at.x - x, at.y - y) > r, `${name}: ${button} is clear of the touch controls`);
+      }
+      assert.equal(await page.$eval('#turn', (n) => getComputedStyle(n).display), 'none', `${name}: no turn notice in landscape`);
+    }
+    await page.setViewport({ ...phone, width: 390, height: 844, isLandscape: false });
+    assert.equal(await page.$eval('#turn', (n) => getComputedStyle(n).display), 'flex', 'a phone held upright is asked to turn');
+    assert.deepEqual(problems, []);
+  } finally {
+    await page.close();
+    page = tab;
+  }
+});
