@@ -114,14 +114,15 @@ Problem CheckReadOnly(const std::string& path, bool& needsWriter) {
 
 // The rows of a save that will not be written, read into memory. The latest log is read when
 // it can be; when it cannot (no room for its index), the file as last copied back.
-std::unique_ptr<MemoryStore> ReadRows(const std::string& path, std::string& why) {
+// `live`: another copy of the game may be writing it, so it is read through SQLite's locks first.
+std::unique_ptr<MemoryStore> ReadRows(const std::string& path, bool live, std::string& why) {
     if (Problem p = CheckHeader(path)) {
         why = p.reason;
         return nullptr;
     }
     auto rows = std::make_unique<MemoryStore>();
     const bool clean = SizeOf(path + "-wal") == 0;
-    for (bool immutable : {clean, true}) {
+    for (bool immutable : {clean && !live, true}) {
         int rc = SQLITE_OK;
         sqlite3* db = OpenReadOnly(path, immutable, rc);
         bool hasPrefs = false;
@@ -142,9 +143,10 @@ std::unique_ptr<MemoryStore> ReadRows(const std::string& path, std::string& why)
 }
 
 // Plays on without writing `path`: with what it holds when it can be read, else from nothing.
-std::unique_ptr<KeyValueStore> KeepAndPlayInMemory(const std::string& path, const std::string& reason, bool readIt) {
+std::unique_ptr<KeyValueStore> KeepAndPlayInMemory(const std::string& path, const std::string& reason, bool readIt,
+                                                   bool live = false) {
     std::string why;
-    std::unique_ptr<MemoryStore> rows = readIt ? ReadRows(path, why) : nullptr;
+    std::unique_ptr<MemoryStore> rows = readIt ? ReadRows(path, live, why) : nullptr;
     if (rows) {
         Log::Error("save: " + Quoted(path) + " can be read but not written (" + reason +
                    "); playing with what it holds, progress will not be saved");
@@ -240,24 +242,35 @@ std::unique_ptr<KeyValueStore> OpenSqliteStore(const std::string& path) {
     bool needsWriter = false;
     const bool existed = Exists(path);
     if (existed) {
-        problem = CheckReadOnly(path, needsWriter);
-        if (problem && !problem.damaged) return KeepAndPlayInMemory(path, problem.reason, true);
+        problem = CheckHeader(path);
+        if (problem && !problem.damaged) return KeepAndPlayInMemory(path, problem.reason, false);
     }
+    int lock = -1;
     if (!problem) {
         bool inUse = false;
         std::string why;
-        const int lock = TakeLock(path, inUse, why);
-        if (lock < 0) return KeepAndPlayInMemory(path, why, existed || inUse);
+        lock = TakeLock(path, inUse, why);
+        if (lock < 0) return KeepAndPlayInMemory(path, why, existed || inUse, inUse);
+        // With the lock held no other copy of the game writes while the file is checked.
+        if (existed) problem = CheckReadOnly(path, needsWriter);
+        if (problem && !problem.damaged) {
+            close(lock);
+            return KeepAndPlayInMemory(path, problem.reason, true);
+        }
+    }
+    if (!problem) {
         // After a log was replayed the file is checked again, now by the writer.
         bool had[std::size(kCompanions)] = {};
         for (size_t i = 0; i < std::size(kCompanions); ++i) had[i] = Exists(path + kCompanions[i]);
-        auto store = SqliteStore::Open(path, lock, needsWriter, problem);
+        auto store = SqliteStore::Open(path, lock, needsWriter, problem);  // owns the lock from here
+        lock = -1;
         if (store) return store;
         // Files this failed attempt made beside the save hold nothing: they go again.
         for (size_t i = 0; i < std::size(kCompanions); ++i)
             if (!had[i]) fs::remove(path + kCompanions[i], ec);
         if (!problem.damaged) return KeepAndPlayInMemory(path, problem.reason, existed);
     }
+    if (lock >= 0) close(lock);
 
     // The file is damaged: keep it for the player, start over beside it.
     std::string why;
@@ -265,7 +278,7 @@ std::unique_ptr<KeyValueStore> OpenSqliteStore(const std::string& path) {
     if (kept.empty()) return KeepAndPlayInMemory(path, problem.reason + ", and moving it aside failed: " + why, false);
     bool inUse = false;
     Problem again;
-    const int lock = TakeLock(path, inUse, why);
+    lock = TakeLock(path, inUse, why);
     auto store = lock >= 0 ? SqliteStore::Open(path, lock, false, again) : nullptr;
     if (!store) {
         Log::Error("save: " + Quoted(path) + " was damaged (" + problem.reason + "); moved it to " + Quoted(kept) +

@@ -442,6 +442,28 @@ TEST_F(StoreTest, ASecondCopyOfTheGameOnTheSameSaveDoesNotSave) {
     EXPECT_TRUE(Errors().empty());
 }
 
+// What a second copy reads of a save in use may be half written by the first; it never decides
+// from that that the save is damaged, let alone moves it away under the first copy.
+TEST_F(StoreTest, ASecondCopyNeverMovesASaveInUseAside) {
+    const std::string path = Path("save.db");
+    auto first = OpenSqliteStore(path);
+    {
+        StoreTransaction rows(*first);
+        for (int i = 1; i <= 400; ++i) first->SetString("skin_" + std::to_string(i), std::string(80, 'x'));
+    }
+    first->Flush();
+    std::string bytes = Read(path);
+    ASSERT_GT(bytes.size(), 4u * 4096);
+    for (size_t i = 3 * 4096; i < 3 * 4096 + 200; ++i) bytes[i] = '\x5a';  // as if caught mid-write
+    std::fstream(path, std::ios::in | std::ios::out | std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+
+    auto second = OpenSqliteStore(path);
+    EXPECT_FALSE(fs::exists(path + ".damaged-1"));
+    auto lines = Errors();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("another copy of the game is using it"), std::string::npos) << lines[0].text;
+}
+
 // Only regular files, or links to one, are opened, moved or replaced; anything else is left
 // alone with one line, at once (a FIFO must not block the start), and play goes on in memory.
 TEST_F(StoreTest, OnlyRegularFilesAreOpenedMovedOrReplaced) {
