@@ -2,11 +2,19 @@
 // same way; the developer keys act headless and in the window only when asked for.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "app/session.h"
 #include "tests/app/binary.h"
+
+#if COMBOHEART_HAS_PLATFORM
+#include <SDL.h>
+
+#include "platform/platform.h"
+#endif
 
 using app_test::Result;
 using app_test::RunGame;
@@ -90,5 +98,86 @@ TEST(DeveloperKeys, ActHeadlessAndInTheWindowOnlyWithTheFlag) {
     Result r = RunGame({"--headless", "--dev-keys"});
     EXPECT_EQ(r.code, 2);
 }
+
+#if COMBOHEART_HAS_PLATFORM
+// The recipe of the README, with keys as the window receives them: a window run seeded as from the
+// clock, recorded, then replayed headless from the file alone, goes through the same states.
+TEST(Recording, AWindowRecordingReplaysHeadlessToTheSameTrace) {
+    ScratchDir dir;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    app::Options options;
+    options.scene = "Stage 1";
+    options.trace = dir / "window.jsonl";
+    options.logLevel = engine::LogLevel::Error;
+    app::Session s;
+    ASSERT_EQ(app::OpenSession(options, 8'123'456'789ull, false, dir / "fresh.db", s), 0);
+    engine::InputRecorder recorder;
+    std::string error;
+    ASSERT_TRUE(recorder.Open(dir / "fight.txt", error, {s.seed, s.scene, s.developerKeys})) << error;
+
+    // Walk to the friend, talk, walk on into the first wave and fight it.
+    auto key = [](SDL_Keycode code, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = code;
+        SDL_PushEvent(&e);
+        if (down && code >= 'a' && code <= 'z') {
+            SDL_Event t{};
+            t.type = SDL_TEXTINPUT;
+            t.text.text[0] = static_cast<char>(code);
+            SDL_PushEvent(&t);
+        }
+    };
+    const int frames = 900;
+    uint64_t frame = 0;
+    auto hook = [&](engine::Engine& e, uint64_t) {
+        if (frame > 0) app::TraceAfterFrame(s, options, frame, false);
+        ++frame;
+        app::ApplyScript(s, frame);
+        const int f = static_cast<int>(frame);
+        if (f == 20 || f == 260) key(SDLK_RIGHT, true);
+        if (f == 80 || f == 470) key(SDLK_RIGHT, false);
+        if ((f >= 90 && f < 250 && f % 12 == 0) || (f >= 480 && f % 8 == 0)) key(f % 16 == 0 ? SDLK_k : SDLK_j, true);
+        if ((f >= 90 && f < 250 && f % 12 == 1) || (f >= 480 && f % 8 == 1)) {
+            key(SDLK_j, false);
+            key(SDLK_k, false);
+        }
+    };
+    platform::WindowOptions window;
+    window.screenshotPath = dir / "last.png";  // unpaced: as fast as the machine draws
+    window.frames = frames;
+    const int code = platform::RunWindowed(*s.engine, window, hook, &recorder);
+    if (code == 1) GTEST_SKIP() << "no window here";
+    app::TraceAfterFrame(s, options, frame, true);
+    recorder.Close();
+    ASSERT_EQ(app::FinishTrace(s, code), 0);
+
+    Result replay = RunGame({"--headless", "--input", dir / "fight.txt", "--frames", std::to_string(frames), "--trace",
+                             dir / "replay.jsonl"});
+    ASSERT_EQ(replay.code, 0) << replay.err;
+    auto states = [](const std::string& path) {
+        std::vector<json> out;
+        std::istringstream in(app_test::Slurp(path));
+        for (std::string l; std::getline(in, l);) {
+            json j = json::parse(l, nullptr, false);
+            j.erase("log");  // the window adds lines of its own
+            out.push_back(std::move(j));
+        }
+        return out;
+    };
+    const auto w = states(dir / "window.jsonl"), h = states(dir / "replay.jsonl");
+    ASSERT_EQ(w.size(), static_cast<size_t>(frames));
+    ASSERT_EQ(h.size(), w.size());
+    size_t mostEnemies = 0;
+    for (size_t i = 0; i < h.size(); ++i) {
+        ASSERT_EQ(w[i], h[i]) << "first difference at frame " << i + 1;
+        size_t enemies = 0;
+        for (const auto& o : h[i]["objects"]) enemies += o["tag"] == "Enemy";
+        mostEnemies = std::max(mostEnemies, enemies);
+    }
+    EXPECT_GT(mostEnemies, 0u) << "the fight never reached a wave";
+}
+#endif
 
 }  // namespace
