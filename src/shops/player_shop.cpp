@@ -24,6 +24,9 @@ void PlayerShop::Start() {
     comboShop.Init();
 
     comboNumber = 1;
+    if (GameObject* body = playerParent.get()) bodyMark = body->transform().position();
+    modelMark = transform().localPosition;
+    yawMark = transform().localYaw();
     if (!hitEffect) hitEffect = Resources::LoadTemplate("Prefabs/hit-white-2");
     if (!hitSound)
         if (GameObject* punch = Resources::LoadTemplate("Prefabs/Sound/PunchSound"))
@@ -33,12 +36,36 @@ void PlayerShop::Start() {
 void PlayerShop::Update() {
     if (isComboBlock) {
         comboBlockTime += Time::deltaTime();
-        if (comboBlockTime >= COMBO_BLOCK_TIME) isComboStart = true;
+        // Back on her mark as soon as the last move has come to rest, or at the latest as the
+        // next repetition begins.
+        if (!isComboStart && IsResting()) ReturnToMark();
+        if (comboBlockTime >= COMBO_BLOCK_TIME && !isComboStart) {
+            ReturnToMark();
+            isComboStart = true;
+        }
     }
     comboShop.CheckCommandInputTime();
     CheckNode();
     OnChangeComboNumber();
     UpdateCombo();
+}
+
+bool PlayerShop::IsResting() const {
+    Animator* model = animator.get();
+    if (!model) return false;
+    const std::string& next = model->NextStateName();
+    if (next != model->CurrentStateName() || (next != "WAIT00" && next != "hold" && next != "run")) return false;
+    GameObject* body = playerParent.get();
+    Animator* carrier = body ? body->GetComponent<Animator>() : nullptr;
+    return !carrier || (carrier->IsName("New State") && carrier->NextStateName() == "New State");
+}
+
+void PlayerShop::ReturnToMark() {
+    if (GameObject* body = playerParent.get()) body->transform().SetPosition(bodyMark);
+    Transform& me = transform();
+    me.localPosition = modelMark;
+    me.SetLocalYaw(yawMark);
+    if (auto* rb = GetComponent<Rigidbody>()) rb->SetPosition(me.position());
 }
 
 void PlayerShop::CheckNode() {

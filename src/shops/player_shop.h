@@ -75,6 +75,10 @@ public:
 private:
     using STATE = ComboManagerShop::STATE;
     void SetPage(std::vector<std::string> skills, STATE state);
+    // Her moves carry her (the body's "RunPunch", "Waryugen", "KickWing"): every repetition
+    // begins where the scene put her, in front of the target.
+    void ReturnToMark();
+    bool IsResting() const;  // standing in the page's pose, no move playing on model or body
 
     Ref<GameObject> player;
     Ref<GameObject> playerParent;
@@ -82,6 +86,8 @@ private:
     Ref<BoxCollider> hitCollider;
     float comboBlockTime = 0;
     ComboManagerShop comboShop;
+    glm::vec3 bodyMark{0.f}, modelMark{0.f};  // the body's world and the model's local place
+    float yawMark = 0;                          // the model's local yaw
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/animator.h"
 #include "shops/enemy_ai_shop.h"
@@ -67,3 +68,49 @@ TEST(ComboShopScene, RightButtonShowsTheNextPageAndTheWarningCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Repetition {
+    glm::vec3 at{0.f};  // where the demonstrator stands as it begins
+    int strikes = 0;    // hit effects on the target during it
+};
+
+// Shows page `page` and watches `count` repetitions of its demonstration.
+std::vector<Repetition> WatchPage(int page, int count) {
+    World w;
+    auto* shop = BootShop(w);
+    if (!shop) return {};
+    for (int i = 1; i < page; ++i) w.Click("ButtonRight");
+    auto* demo = shop->playerShop->GetComponent<game::PlayerShop>();
+    std::vector<Repetition> reps;
+    bool started = false;
+    int effects = 0;
+    for (int f = 0; f < 60 * 8 * count && static_cast<int>(reps.size()) <= count; ++f) {
+        w.Step();
+        int now = 0;
+        for (engine::GameObject* g : w->objects()) now += g->name == "hit-white-2(Clone)";
+        if (now > effects && !reps.empty()) ++reps.back().strikes;
+        effects = now;
+        if (demo->isComboStart && !started) reps.push_back({shop->playerShop->transform().position(), 0});
+        started = demo->isComboStart;
+    }
+    if (static_cast<int>(reps.size()) > count) reps.pop_back();  // only just begun
+    return reps;
+}
+
+}  // namespace
+
+// Every page's demonstration begins each repetition on the same mark, however far its moves
+// carry the demonstrator, and every repetition reaches the target.
+TEST(ComboShopScene, EveryRepetitionStartsOnTheMarkAndReachesTheTarget) {
+    for (int page = 1; page <= 10; ++page) {
+        const std::vector<Repetition> reps = WatchPage(page, 5);
+        ASSERT_EQ(reps.size(), 5u) << "page " << page;
+        for (size_t i = 0; i < reps.size(); ++i) {
+            EXPECT_NEAR(reps[i].at.x, reps[0].at.x, 0.05f) << "page " << page << ", repetition " << i + 1;
+            EXPECT_NEAR(reps[i].at.z, reps[0].at.z, 0.05f) << "page " << page << ", repetition " << i + 1;
+            EXPECT_GT(reps[i].strikes, 0) << "page " << page << ", repetition " << i + 1 << " misses the target";
+        }
+    }
+}
