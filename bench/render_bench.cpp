@@ -109,6 +109,24 @@ void BM_SceneWithCrowd(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneWithCrowd)->DenseRange(0, 13)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
+// The window frame of the busiest real scene (Stage 7 with a crowd of 30) with the 3D scene drawn
+// at a share of the window's resolution (arg: percent) and the UI at full size. The window's
+// governor picks the share at run time to hold 8 ms; this shows what each step buys.
+void BM_WindowFrameBusiestScene(benchmark::State& state) {
+    Gpu gpu;
+    if (!gpu.ok) return state.SkipWithError("no offscreen GL context");
+    gpu.renderer.SetSceneScale(static_cast<float>(state.range(0)) / 100.f);
+    auto e = Stage(90, "Stage 7");
+    AddCrowd(*e, 30);
+    for (int i = 0; i < 5; ++i) e->Frame(), gpu.Frame(*e);
+    for (auto _ : state) {
+        e->Frame();
+        gpu.Frame(*e);
+    }
+    state.SetLabel("scene at " + std::to_string(state.range(0)) + "%");
+}
+BENCHMARK(BM_WindowFrameBusiestScene)->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 // Everything from nothing to the first swapped menu frame: SDL, window, context, shaders,
 // fonts, content, the "Main" scene, one frame drawn.
 void BM_BootToFirstMenuFrame(benchmark::State& state) {

@@ -17,7 +17,10 @@
     X(GetShaderiv) X(GetString) X(GetUniformLocation) X(LinkProgram) X(PixelStorei) X(ReadPixels) \
     X(ShaderSource) X(TexImage2D) X(TexParameteri) X(TexSubImage2D) X(Uniform1f) X(Uniform1i)     \
     X(Uniform2f) X(Uniform3f) X(Uniform4f) X(UniformMatrix4fv) X(UseProgram)                      \
-    X(VertexAttribDivisor) X(VertexAttribPointer) X(Viewport) X(Scissor) X(BindAttribLocation)
+    X(VertexAttribDivisor) X(VertexAttribPointer) X(Viewport) X(Scissor) X(BindAttribLocation)    \
+    X(GenFramebuffers) X(BindFramebuffer) X(FramebufferRenderbuffer) X(DeleteFramebuffers)        \
+    X(GenRenderbuffers) X(BindRenderbuffer) X(RenderbufferStorage) X(DeleteRenderbuffers)         \
+    X(BlitFramebuffer) X(CheckFramebufferStatus)
 
 namespace platform {
 

@@ -12,12 +12,58 @@ namespace platform {
 bool Renderer::Init(bool drawText) { return scene_.Init() && ui_.Init(drawText); }
 
 void Renderer::Shutdown() {
+    ReleaseTarget();
     ui_.Shutdown();
     scene_.Shutdown();
 }
 
+bool Renderer::Target(int width, int height) {
+    if (fbo_ && targetW_ == width && targetH_ == height) return true;
+    ReleaseTarget();
+    gl.GenFramebuffers(1, &fbo_);
+    gl.GenRenderbuffers(1, &colour_);
+    gl.GenRenderbuffers(1, &depth_);
+    gl.BindRenderbuffer(GL_RENDERBUFFER, colour_);
+    gl.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    gl.BindRenderbuffer(GL_RENDERBUFFER, depth_);
+    gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    const bool ok = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ok) {
+        ReleaseTarget();
+        return false;
+    }
+    targetW_ = width;
+    targetH_ = height;
+    return true;
+}
+
+void Renderer::ReleaseTarget() {
+    if (fbo_) gl.DeleteFramebuffers(1, &fbo_);
+    if (colour_) gl.DeleteRenderbuffers(1, &colour_);
+    if (depth_) gl.DeleteRenderbuffers(1, &depth_);
+    fbo_ = colour_ = depth_ = 0;
+    targetW_ = targetH_ = 0;
+}
+
 void Renderer::Draw(engine::Engine& engine, int width, int height, const TouchControls* touch) {
-    scene_.Draw(engine, width, height);
+    const int sw = static_cast<int>(static_cast<float>(width) * sceneScale_ + 0.5f);
+    const int sh = static_cast<int>(static_cast<float>(height) * sceneScale_ + 0.5f);
+    if (sceneScale_ < 1.f && sw > 0 && sh > 0 && Target(sw, sh)) {
+        // The scene at its own size, stretched onto the window, then the UI at full size over it.
+        gl.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        scene_.Draw(engine, sw, sh);
+        gl.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        gl.BlitFramebuffer(0, 0, sw, sh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl.Viewport(0, 0, width, height);
+    } else {
+        scene_.Draw(engine, width, height);
+    }
     ui_.Begin(width, height);
     ui_.DrawCanvases(engine);
     if (touch) touch->Draw(ui_);

@@ -25,10 +25,18 @@ public:
     // queues frames faster than it draws them and its memory grows without bound.
     void Finish();
     UiRenderer& ui() { return ui_; }
+    // The 3D scene's internal resolution as a share of the window's (0.5 ... 1); the UI stays sharp.
+    void SetSceneScale(float scale) { sceneScale_ = scale; }
+    float sceneScale() const { return sceneScale_; }
 
 private:
+    bool Target(int width, int height);  // the off-screen scene buffers at that size
+    void ReleaseTarget();
     SceneRenderer scene_;
     UiRenderer ui_;
+    float sceneScale_ = 1.f;
+    unsigned fbo_ = 0, colour_ = 0, depth_ = 0;
+    int targetW_ = 0, targetH_ = 0;
 };
 
 // An SDL window with a GL 3.3 core (or, with COMBOHEART_GLES=1, ES 3.0) context.

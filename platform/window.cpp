@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/png_writer.h"
 #include "platform/renderer.h"
+#include "platform/resolution_governor.h"
 
 namespace platform {
 namespace {
@@ -104,6 +105,11 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, FrameHook 
         AudioDevice audio;
         if (!screenshot) audio.Open();
         InputDevices devices(engine, recorder);
+        // Screenshots stay at full size; a multisampled window cannot take the stretched scene.
+        ResolutionGovernor governor;
+        int multisampled = 0;
+        SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &multisampled);
+        const bool govern = !screenshot && multisampled == 0;
         FrameSchedule schedule(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
         bool paused = false, quit = false, audioPaused = false;
         uint64_t frame = 0;
@@ -174,12 +180,20 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, FrameHook 
             window.DrawableSize(w, h);
             // The controls step aside from the panels this frame put up (and take no touch there next frame).
             devices.touch().AvoidUi(engine);
+            const Uint64 drawStart = SDL_GetPerformanceCounter();
             renderer.Draw(engine, w, h, &devices.touch());
             const bool last = screenshot && (frame >= static_cast<uint64_t>(frameLimit) || engine.quitRequested());
             if (last) {
                 pixels = renderer.ReadPixels(w, h);
                 shotW = w;
                 shotH = h;
+            }
+            if (govern) {
+                // Drawing finished, before the swap's wait for the refresh: what the budget is about.
+                renderer.Finish();
+                governor.Picture(static_cast<float>(SDL_GetPerformanceCounter() - drawStart) * 1000.f /
+                                 static_cast<float>(SDL_GetPerformanceFrequency()));
+                renderer.SetSceneScale(governor.scale());
             }
             window.Swap();
             // Once the first picture is up, the clips' samples are made in the background.
