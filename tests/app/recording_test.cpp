@@ -100,10 +100,9 @@ TEST(DeveloperKeys, ActHeadlessAndInTheWindowOnlyWithTheFlag) {
 }
 
 #if COMBOHEART_HAS_PLATFORM
-// The recipe of the README, with keys as the window receives them: a window run seeded as from the
-// clock, recorded, then replayed headless from the file alone, goes through the same states.
-TEST(Recording, AWindowRecordingReplaysHeadlessToTheSameTrace) {
-    ScratchDir dir;
+// The window part runs in a child that leaves with _exit: the system's GL and D-Bus libraries
+// leave allocations behind that are not the game's (as in the platform suite).
+int RecordInTheWindow(const ScratchDir& dir, int frames) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     app::Options options;
@@ -111,10 +110,10 @@ TEST(Recording, AWindowRecordingReplaysHeadlessToTheSameTrace) {
     options.trace = dir / "window.jsonl";
     options.logLevel = engine::LogLevel::Error;
     app::Session s;
-    ASSERT_EQ(app::OpenSession(options, 8'123'456'789ull, false, dir / "fresh.db", s), 0);
+    if (app::OpenSession(options, 8'123'456'789ull, false, dir / "fresh.db", s) != 0) return 4;
     engine::InputRecorder recorder;
     std::string error;
-    ASSERT_TRUE(recorder.Open(dir / "fight.txt", error, {s.seed, s.scene, s.developerKeys})) << error;
+    if (!recorder.Open(dir / "fight.txt", error, {s.seed, s.scene, s.developerKeys})) return 5;
 
     // Walk to the friend, talk, walk on into the first wave and fight it.
     auto key = [](SDL_Keycode code, bool down) {
@@ -129,7 +128,6 @@ TEST(Recording, AWindowRecordingReplaysHeadlessToTheSameTrace) {
             SDL_PushEvent(&t);
         }
     };
-    const int frames = 900;
     uint64_t frame = 0;
     auto hook = [&](engine::Engine& e, uint64_t) {
         if (frame > 0) app::TraceAfterFrame(s, options, frame, false);
@@ -148,10 +146,24 @@ TEST(Recording, AWindowRecordingReplaysHeadlessToTheSameTrace) {
     window.screenshotPath = dir / "last.png";  // unpaced: as fast as the machine draws
     window.frames = frames;
     const int code = platform::RunWindowed(*s.engine, window, hook, &recorder);
-    if (code == 1) GTEST_SKIP() << "no window here";
+    if (code == 1) return 3;  // no window here
     app::TraceAfterFrame(s, options, frame, true);
     recorder.Close();
-    ASSERT_EQ(app::FinishTrace(s, code), 0);
+    return app::FinishTrace(s, code) == 0 ? 0 : 6;
+}
+
+// The recipe of the README, with keys as the window receives them: a window run seeded as from the
+// clock, recorded, then replayed headless from the file alone, goes through the same states.
+TEST(Recording, AWindowRecordingReplaysHeadlessToTheSameTrace) {
+    ScratchDir dir;
+    const int frames = 900;
+    const pid_t child = fork();
+    if (child == 0) _exit(RecordInTheWindow(dir, frames));
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the window run died";
+    if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "no window here";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
 
     Result replay = RunGame({"--headless", "--input", dir / "fight.txt", "--frames", std::to_string(frames), "--trace",
                              dir / "replay.jsonl"});
