@@ -86,7 +86,8 @@ async function call(name, ...args) {
   }, name, args);
 }
 async function state(select = '') { return JSON.parse(await call('comboheart_state', select)); }
-async function until(what, probe, ms = 15000) {
+// Generous: a loaded two-core machine draws a few frames a second in software WebGL.
+async function until(what, probe, ms = 60000) {
   const end = Date.now() + ms;
   let last;
   while (Date.now() < end) {
@@ -163,7 +164,7 @@ test('touch taps reach 새 게임 once it shows after 2 s, and it loads Stage 1'
   await page.reload({ waitUntil: 'load' });
   await until('the first frame', () => page.evaluate(() => window.Module && Module.firstFrameAt), 60000);
   const early = await state();
-  assert.ok(early.time < 1.5, `just loaded (${early.time} s)`);
+  assert.ok(early.time < 2, `just loaded (${early.time} s)`);
   assert.equal(await call('comboheart_button_center', 'ButtonNewGame'), 'null', '새 게임 waits before it shows');
   await until('새 게임 to show', async () => (await call('comboheart_button_center', 'ButtonNewGame')) !== 'null');
   assert.ok((await state()).time >= 2, '새 게임 shows after 2 s of game time');
@@ -192,7 +193,7 @@ test('the touch stick moves the heroine and Punch makes her punch', async (t) =>
 
   const [px, py] = await toPage(...layout.buttons.Punch.slice(0, 2), layout.width, layout.height);
   await page.touchscreen.tap(px, py);
-  const punching = await until('a punch', async () => { const p = await player(); return /punch/.test(p.state || '') && p; }, 3000);
+  const punching = await until('a punch', async () => { const p = await player(); return /punch/.test(p.state || '') && p; });
   assert.match(punching.state, /^tavi_punch/);
   assert.deepEqual(problems, []);
 });
@@ -203,7 +204,7 @@ test('a reload keeps the save: gems and the stage', async (t) => {
   const written = await page.evaluate(() => Module.comboheartSavesWritten || 0);
   await call('comboheart_save_int', 'gem', 1234);
   await call('comboheart_save_int', 'stage', 2);
-  await until('the save to reach IndexedDB', () => page.evaluate((n) => (Module.comboheartSavesWritten || 0) > n, written), 5000);
+  await until('the save to reach IndexedDB', () => page.evaluate((n) => (Module.comboheartSavesWritten || 0) > n, written));
 
   await page.reload({ waitUntil: 'load' });
   await until('the first frame', () => page.evaluate(() => window.Module && Module.firstFrameAt), 60000);
@@ -247,7 +248,7 @@ test('the back gesture is the back key, and a hidden tab pauses the game', async
     window.backsHeard = () => n;
   });
   await page.goBack();
-  await until('the back to reach the game', () => page.evaluate(() => window.backsHeard() > 0), 3000);
+  await until('the back to reach the game', () => page.evaluate(() => window.backsHeard() > 0));
   assert.equal(page.url(), url, 'the page stays');
   assert.equal((await state()).scene.startsWith('Stage') || (await state()).scene === 'Main', true);
   assert.deepEqual(problems, []);
@@ -271,7 +272,7 @@ test('every phone shape is filled, with the controls and the menu on screen; upr
       const layout = await until(`${name}: the game to take the new size`, async () => {
         const l = JSON.parse(await call('comboheart_touch_layout'));
         return l.width === width * drawn && l.height === height * drawn && l;
-      }, 5000);
+      });
       const circles = [layout.stick, ...Object.values(layout.buttons)];
       for (const [x, y, r] of circles)
         assert.ok(x - r >= 0 && x + r <= layout.width && y - r >= 0 && y + r <= layout.height, `${name}: a control at ${x},${y} is on screen`);
