@@ -8,7 +8,7 @@
 #include "engine/input_script.h"
 #include "engine/ui.h"
 #include "platform/key_names.h"
-#include "platform/vibration.h"
+#include "platform/phone_vibration.h"
 
 namespace platform {
 namespace {
@@ -286,7 +286,7 @@ void InputDevices::Rumble(const std::vector<engine::RumbleRequest>& requests) {
         const auto ms = static_cast<Uint32>(r.seconds * 1000.f + 0.5f);
         // The low-frequency motor carries the weight of a knock-down, the high one the snap of a hit.
         for (auto& [id, pad] : pads_) SDL_GameControllerRumble(pad, level, static_cast<Uint16>(level / 2), ms);
-        Vibrate(static_cast<int>(ms));
+        VibratePhone(static_cast<int>(ms));
     }
 }
 
