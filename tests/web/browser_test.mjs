@@ -292,3 +292,23 @@ test('every phone shape is filled, with the controls and the menu on screen; upr
     page = tab;
   }
 });
+
+test('a damaged save in the browser is moved aside and the game starts fresh', async (t) => {
+  if (skipWhy) return t.skip(skipWhy);
+  await page.evaluate(() => {
+    for (const f of Module.FS.readdir('/save')) if (f.startsWith('comboheart.db')) Module.FS.unlink('/save/' + f);
+    Module.FS.writeFile('/save/comboheart.db', 'not a database, only text '.repeat(200));
+  });
+  const written = await page.evaluate(() => Module.comboheartSavesWritten || 0);
+  await call('comboheart_flush_save');
+  await until('the damaged file to reach IndexedDB', () => page.evaluate((n) => (Module.comboheartSavesWritten || 0) > n, written));
+  problems.length = 0;
+  await page.reload({ waitUntil: 'load' });
+  await until('the first frame', () => page.evaluate(() => window.Module && Module.firstFrameAt));
+  assert.equal((await state()).scene, 'Main');
+  assert.equal(problems.length, 1, problems.join('\n'));
+  assert.match(problems[0], /damaged .*moved it to "\/save\/comboheart\.db\.damaged-1"/);
+  const files = await page.evaluate(() => Module.FS.readdir('/save'));
+  assert.ok(files.includes('comboheart.db.damaged-1') && files.includes('comboheart.db'), files.join(' '));
+  assert.equal(await call('comboheart_saved_int', 'gem'), -1, 'the fresh save has no gems yet');
+});
