@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtc/matrix_transform.hpp>
@@ -57,13 +58,22 @@ glm::mat4 RotationChain(const GameObject* g) {
 }
 }  // namespace
 
+namespace {
+uint64_t g_rotationStamps = 0;
+bool SameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+}  // namespace
+
+Transform::Transform(GameObject& owner) : owner_(&owner), rotationStamp_(++g_rotationStamps) {}
+
 void Transform::SetLocalEulerAngles(const glm::vec3& euler) {
     localEuler_ = {NormalizeAngle(euler.x), NormalizeAngle(euler.y), NormalizeAngle(euler.z)};
     localRotation_ = RotationOf(localEuler_);
+    rotationStamp_ = ++g_rotationStamps;
 }
 void Transform::SetLocalYaw(float yaw) {
     localEuler_.y = NormalizeAngle(yaw);
     localRotation_ = RotationOf(localEuler_);
+    rotationStamp_ = ++g_rotationStamps;
 }
 
 glm::mat4 Transform::LocalMatrix() const {
@@ -76,8 +86,32 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::WorldMatrix() const {
+    WorldCache& c = world_;
+    int level = 0;
+    const GameObject* g = owner_;
+    for (; g && level < c.levels; g = g->parent(), ++level) {
+        const Transform& t = g->transform();
+        if (c.chain[level] != &t || c.rotation[level] != t.rotationStamp_ || !SameBits(c.position[level], t.localPosition) ||
+            !SameBits(c.scale[level], t.localScale))
+            break;
+    }
+    if (c.levels > 0 && level == c.levels && !g) return c.world;
+
+    // Made child first, each parent's local matrix multiplied in from the left.
     glm::mat4 m = LocalMatrix();
     for (const GameObject* p = owner_->parent(); p; p = p->parent()) m = p->transform().LocalMatrix() * m;
+    c.levels = 0;
+    level = 0;
+    for (g = owner_; g; g = g->parent(), ++level) {
+        if (level == WorldCache::kLevels) return m;  // too deep to keep
+        const Transform& t = g->transform();
+        c.chain[level] = &t;
+        c.rotation[level] = t.rotationStamp_;
+        c.position[level] = t.localPosition;
+        c.scale[level] = t.localScale;
+    }
+    c.world = m;
+    c.levels = level;
     return m;
 }
 

@@ -30,7 +30,7 @@ class Routine;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    explicit Transform(GameObject& owner);
 
     GameObject& gameObject() const { return *owner_; }
 
@@ -75,6 +75,18 @@ private:
     GameObject* owner_;
     glm::vec3 localEuler_{0.f};
     glm::mat4 localRotation_{1.f};  // of localEuler_, kept by its setters: no sines per matrix
+    uint64_t rotationStamp_;        // new for every transform and every change of its angles
+    // The last world matrix and the local values up the chain it was made from: while none of
+    // them has changed (compared bit for bit: localPosition is written directly), it is reused.
+    struct WorldCache {
+        static constexpr int kLevels = 6;
+        glm::mat4 world{1.f};
+        const Transform* chain[kLevels]{};
+        glm::vec3 position[kLevels]{}, scale[kLevels]{};
+        uint64_t rotation[kLevels]{};
+        int levels = 0;  // 0: nothing kept
+    };
+    mutable WorldCache world_;
 };
 
 class GameObject final : public Object {

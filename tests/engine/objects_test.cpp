@@ -1,6 +1,9 @@
 // Scene objects, components, references and transforms.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "engine/engine.h"
 #include "engine/ui.h"
 #include "tests/world.h"
@@ -454,4 +457,40 @@ TEST(Engine, LazyImagesArePaintedOnceWhenFirstLoaded) {
     EXPECT_EQ(first, second);
     EXPECT_EQ(painted, 1);
     EXPECT_EQ(Resources::LoadSprite("Images/Nothing"), nullptr) << "a painter that gives nothing reads as missing";
+}
+
+// World matrices are kept between reads; every kind of change up the chain must still show, and
+// the matrix must be exactly the product made child first.
+TEST(Transforms, KeptWorldMatricesFollowEveryChangeUpTheChain) {
+    World w = Bare();
+    GameObject* a = w.Create("a");
+    GameObject* b = w.Create("b", a);
+    GameObject* c = w.Create("c", b);
+    GameObject* other = w.Create("other");
+    other->transform().localPosition = {0, 0, 7};
+    auto product = [](const GameObject* g) {
+        glm::mat4 m = g->transform().LocalMatrix();
+        for (const GameObject* p = g->parent(); p; p = p->parent()) m = p->transform().LocalMatrix() * m;
+        return m;
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"root position written directly", [&] { a->transform().localPosition.x = 3.5f; }},
+        {"middle scale", [&] { b->transform().localScale = {2, 1, 0.5f}; }},
+        {"root yaw", [&] { a->transform().SetLocalYaw(33); }},
+        {"own pitch", [&] { c->transform().SetLocalEulerAngles({10, 20, 30}); }},
+        {"a zero's sign", [&] { a->transform().localPosition.y = -0.f; }},
+        {"new parent", [&] { c->transform().SetParent(&other->transform(), false); }},
+        {"the new parent moves", [&] { other->transform().localPosition.z = -2; }},
+        {"back to the root", [&] { c->transform().SetParent(nullptr, false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        (void)c->transform().WorldMatrix();  // kept
+        change();
+        const glm::mat4 expected = product(c);
+        const glm::mat4 kept = c->transform().WorldMatrix();
+        EXPECT_EQ(std::memcmp(&expected, &kept, sizeof expected), 0);
+        EXPECT_EQ(c->transform().position(), glm::vec3(expected[3]));
+    }
 }
