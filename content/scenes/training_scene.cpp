@@ -57,12 +57,13 @@ void BuildTraining(engine::Engine& engine) {
     training->kinds = looks::EnemyKindNames();
     engine::Ref<game::TrainingManager> ref(training);
 
-    // The readout and the inputs down the left, clear of the hit counter on the right. Everything stays within the
+    // The readout and the inputs down the left, under the play screen's timer and clear of the
+    // hit counter on the right. Everything stays within the
     // 4:3 width of the canvas (1440 of its 1920 reference units), so no screen shape cuts it.
-    GameObject* hit = &Panel(engine, canvas, "HitPanel", TopLeft({30.f, -222.f}, {520.f, 64.f}))->gameObject();
+    GameObject* hit = &Panel(engine, canvas, "HitPanel", TopLeft({30.f, -310.f}, {520.f, 64.f}))->gameObject();
     training->textHit = Label(engine, hit, "HitText", "", Center({0.f, 0.f}, {505.f, 60.f}), 28, palette::kGold);
-    GameObject* inputs = &Panel(engine, canvas, "InputPanel", TopLeft({30.f, -296.f}, {520.f, 470.f}))->gameObject();
-    training->textInput = Label(engine, inputs, "InputText", "", TopLeft({18.f, -14.f}, {490.f, 445.f}), 27, palette::kText,
+    GameObject* inputs = &Panel(engine, canvas, "InputPanel", TopLeft({30.f, -384.f}, {520.f, 440.f}))->gameObject();
+    training->textInput = Label(engine, inputs, "InputText", "", TopLeft({18.f, -12.f}, {490.f, 418.f}), 27, palette::kText,
                                 engine::TextAnchor::UpperLeft);
 
     // The target's controls along the bottom.
