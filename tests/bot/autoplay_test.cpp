@@ -52,6 +52,20 @@ TEST(Autoplay, StartsANewGameTalksToTheFriendAndClearsTheFirstWave) {
     }
 }
 
+TEST(Autoplay, TheSkilledBotClearsStageOne) {
+    // Seed 3 is the quickest of the seeds we measured (about 4,600 game seconds, lost games and
+    // restarts of the stage included); the bound is twice that.
+    BotRun run(bot::Skill::Skilled, 3);
+    ASSERT_TRUE(run.PlayUntil(60 * 60 * 150, [](const bot::View& v) { return v.scene == "Stage 2"; }))
+        << run.player.Where(run.world.engine(), "Stage 2 never came");
+    const auto& stages = run.player.scorecard().stages();
+    ASSERT_FALSE(stages.empty());
+    EXPECT_EQ(stages.front().stage, 1);
+    EXPECT_TRUE(stages.front().cleared);
+    EXPECT_GT(stages.front().landed, 100);  // the boss alone takes a hundred blows
+    EXPECT_EQ(run.world.engine().store().GetInt("stage"), 1);
+}
+
 TEST(Autoplay, NamesTheSceneAndTheStepWhenNothingMoves) {
     // The skin shop has nothing for the bot to do: the watchdog ends the run.
     BotRun run(bot::Skill::Skilled, 1, "Shop Skin");
