@@ -5,10 +5,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "bench/wave.h"
 #include "content/content.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
@@ -109,23 +112,40 @@ void BM_SceneWithCrowd(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneWithCrowd)->DenseRange(0, 13)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
-// The window frame of the busiest real scene (Stage 7 with a crowd of 30) with the 3D scene drawn
-// at a share of the window's resolution (arg: percent) and the UI at full size. The window's
-// governor picks the share at run time to hold 8 ms; this shows what each step buys.
+// The window frame of the busiest real scenes at 1280 x 720: Stage 7 with a full wave of its own
+// enemies fighting round the heroine (second arg 0), and the same stage with a crowd of 30 posed
+// figures (1). The 3D scene is drawn at a share of the window's resolution (first arg: percent,
+// the governor's steps) and the UI at full size; the window's governor picks the step at run
+// time to hold 8 ms. Process CPU time counts the software rasteriser's threads too.
 void BM_WindowFrameBusiestScene(benchmark::State& state) {
     Gpu gpu;
     if (!gpu.ok) return state.SkipWithError("no offscreen GL context");
     gpu.renderer.SetSceneScale(static_cast<float>(state.range(0)) / 100.f);
-    auto e = Stage(90, "Stage 7");
-    AddCrowd(*e, 30);
+    const bool crowd = state.range(1) == 1;
+    auto e = bench::BootStage(7, kWidth, kHeight);
+    if (!e) return state.SkipWithError("stage did not start");
+    const int wave = std::max(7, bench::FullWave(*e));
+    if (crowd) AddCrowd(*e, 30);
+    else bench::SpawnWave(*e, wave);
     for (int i = 0; i < 5; ++i) e->Frame(), gpu.Frame(*e);
+    uint64_t frame = 0;
     for (auto _ : state) {
+        if (!crowd && ++frame % 60 == 0) {
+            bench::KeepHeroineAlive(*e);
+            if (int live = bench::LiveEnemies(*e); live < wave) bench::SpawnWave(*e, wave - live);
+        }
         e->Frame();
         gpu.Frame(*e);
     }
-    state.SetLabel("scene at " + std::to_string(state.range(0)) + "%");
+    state.SetLabel(std::string(crowd ? "Stage 7, crowd of 30" : "Stage 7, full wave") + ", scene at " +
+                   std::to_string(state.range(0)) + "%");
 }
-BENCHMARK(BM_WindowFrameBusiestScene)->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_WindowFrameBusiestScene)
+    ->ArgsProduct({{100, 85, 75, 60}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // Everything from nothing to the first swapped menu frame: SDL, window, context, shaders,
 // fonts, content, the "Main" scene, one frame drawn.

@@ -40,7 +40,10 @@ MeshData SphereLike(int rings, int segments, bool capsule) {
         for (int s = 0; s < segments; ++s) {
             const auto a = static_cast<uint16_t>(r * row + s), b = static_cast<uint16_t>(a + 1);
             const auto c = static_cast<uint16_t>(a + row + 1), d = static_cast<uint16_t>(a + row);
-            Quad(m, a, b, c, d);
+            // The rows at the poles meet in one point: half of each of their quads has no area.
+            if (r == 0) m.indices.insert(m.indices.end(), {a, c, d});
+            else if (r + 2 == rows) m.indices.insert(m.indices.end(), {a, b, c});
+            else Quad(m, a, b, c, d);
         }
     return m;
 }
@@ -117,7 +120,9 @@ MeshData Lathe(float topRadius, int segments) {
     }
     for (int s = 0; s < segments; ++s) {
         const auto a = static_cast<uint16_t>(s * 2);
-        Quad(m, a, static_cast<uint16_t>(a + 1), static_cast<uint16_t>(a + 3), static_cast<uint16_t>(a + 2));
+        // A cone's top edge is its tip: only the half of each side quad below it has area.
+        if (topRadius <= 0) m.indices.insert(m.indices.end(), {a, static_cast<uint16_t>(a + 3), static_cast<uint16_t>(a + 2)});
+        else Quad(m, a, static_cast<uint16_t>(a + 1), static_cast<uint16_t>(a + 3), static_cast<uint16_t>(a + 2));
     }
     for (int cap = 0; cap < 2; ++cap) {
         const float y = cap ? 1.f : -1.f, r = cap ? topRadius : 1.f;

@@ -25,7 +25,7 @@ public:
     // queues frames faster than it draws them and its memory grows without bound.
     void Finish();
     UiRenderer& ui() { return ui_; }
-    // The 3D scene's internal resolution as a share of the window's (0.5 ... 1); the UI stays sharp.
+    // The 3D scene's internal resolution as a share of the window's (0.6 ... 1); the UI stays sharp.
     void SetSceneScale(float scale) { sceneScale_ = scale; }
     float sceneScale() const { return sceneScale_; }
 

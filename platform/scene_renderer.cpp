@@ -306,7 +306,13 @@ bool SceneRenderer::InView(const glm::vec3& center, float radius) const {
 }
 
 int SceneRenderer::MeshFor(engine::Shape shape, const glm::vec3& center, const glm::vec3& half) const {
-    const float extent = std::max({half.x, half.y, half.z}) * 2.f;
+    // Tessellation only serves the curves, so detail follows the size of the curve on screen:
+    // a limb (capsule) by its thickness, not its length; a round by its diameter across. Picking
+    // by the longest side gave thin limbs their finest slivers, which software GL pays for per
+    // triangle. Rounded boxes keep the longest side: their plain-box stand-in shows hard corners.
+    float extent = std::max({half.x, half.y, half.z}) * 2.f;
+    if (shape == engine::Shape::Capsule) extent = std::min(half.x, half.z) * 2.f;
+    if (shape == engine::Shape::Cylinder || shape == engine::Shape::Cone) extent = std::max(half.x, half.z) * 2.f;
     const float dist = std::max(0.1f, glm::length(center - eye_));
     const float pixels = extent * focalPx_ / dist;
     // About one triangle edge per 5 to 10 pixels: small triangles cost software GL whole pixel blocks.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "platform/meshes.h"
@@ -41,6 +45,37 @@ TEST(Meshes, EveryTriangleFacesOutwardSoBackFacesCanBeCulled) {
             }
             EXPECT_EQ(inward, 0) << s.name << " (detail " << detail << "): " << inward << " of " << counted
                                  << " triangles face inward";
+        }
+}
+
+// Software GL sets up every triangle it is given, so a mesh holds no triangle without area; and
+// the surface stays closed (each edge met once each way), so nothing dropped opens a hole.
+TEST(Meshes, ClosedSurfacesWithoutTrianglesOfNoArea) {
+    const glm::vec3 half(0.8f, 1.2f, 0.6f);
+    auto key = [](glm::vec3 p) {
+        const auto q = glm::round(p * 1e4f) + glm::vec3(0.f);  // -0 and 0 are one point
+        return std::to_string(q.x) + "," + std::to_string(q.y) + "," + std::to_string(q.z);
+    };
+    for (int detail = 0; detail < platform::kMeshDetails; ++detail)
+        for (const auto& s : kShapes) {
+            const platform::MeshData m = platform::BuildMesh(s.shape, detail);
+            const float radius = detail == 0 && s.shape == engine::Shape::RoundedBox ? 0.f : s.radius;
+            int flat = 0;
+            std::map<std::pair<std::string, std::string>, int> edges;
+            for (size_t i = 0; i < m.indices.size(); i += 3) {
+                glm::vec3 p[3];
+                for (int k = 0; k < 3; ++k) p[k] = Place(m.vertices[m.indices[i + k]], half, radius);
+                if (glm::length(glm::cross(p[1] - p[0], p[2] - p[0])) < 1e-7f) ++flat;
+                for (int k = 0; k < 3; ++k) {
+                    const std::string from = key(p[k]), to = key(p[(k + 1) % 3]);
+                    if (from != to) ++edges[{from, to}];
+                }
+            }
+            EXPECT_EQ(flat, 0) << s.name << " (detail " << detail << ")";
+            int open = 0;
+            for (const auto& [edge, count] : edges)
+                if (count != 1 || !edges.count({edge.second, edge.first})) ++open;
+            EXPECT_EQ(open, 0) << s.name << " (detail " << detail << "): edges not closed";
         }
 }
 

@@ -18,7 +18,7 @@ float After(ResolutionGovernor& g, float ms, int pictures) {
 TEST(ResolutionGovernor, FollowsThePictureTimeBetweenTheFloorAndFullSize) {
     ResolutionGovernor g;
     EXPECT_EQ(After(g, 5.f, 200), 1.f) << "within budget: full size";
-    EXPECT_EQ(After(g, 30.f, ResolutionGovernor::kSettle), 0.875f) << "one step per settling time";
+    EXPECT_EQ(After(g, 30.f, ResolutionGovernor::kSettle), ResolutionGovernor::kSteps[1]) << "one step per settling time";
     EXPECT_EQ(After(g, 30.f, 1000), ResolutionGovernor::kLowest) << "never below the floor";
     EXPECT_EQ(After(g, 6.f, 1000), ResolutionGovernor::kLowest) << "between the marks it stays";
     EXPECT_EQ(After(g, 3.f, 1000), 1.f) << "room again: back to full size";
