@@ -94,7 +94,9 @@ engine::RectTransform* SkillPanel(engine::Engine& engine, engine::GameObject* pa
 }  // namespace
 
 void BuildShopCombo(engine::Engine& engine) {
-    AddMainCamera(engine, {0.f, 1.6f, -7.f}, 6.f);
+    // Looking nearly level puts the fighters' heads below the skill row and their feet above
+    // the node row on every screen shape.
+    AddMainCamera(engine, {0.f, 1.6f, -7.f}, 2.f);
     looks::BuildShopComboSet(engine);
     AddBackgroundMusic(engine, kMenuMusic);
 
@@ -115,12 +117,13 @@ void BuildShopCombo(engine::Engine& engine) {
     shop->textGem = Label(engine, frame.canvas, "TextGem", "0", TopRight({-40.f, -36.f}, {320.f, 96.f}), 56, palette::kGold,
                           engine::TextAnchor::MiddleRight);
 
-    // Skills across the top, nodes with their buy buttons across the bottom.
+    // Skills across the top, nodes with their buy buttons across the bottom, both from the left
+    // edge so that a page (at most five moves) fits a 4:3 screen too.
     for (int i = 0; i < game::ShopManagerCombo::PANELS; ++i) {
-        const float x = -765.f + 170.f * static_cast<float>(i);
-        shop->skillPanel[i] = SkillPanel(engine, frame.canvas, "SkillPanel" + std::to_string(i), TopCenter({x, -300.f}, {150.f, 150.f}));
+        const float x = 40.f + 170.f * static_cast<float>(i);
+        shop->skillPanel[i] = SkillPanel(engine, frame.canvas, "SkillPanel" + std::to_string(i), TopLeft({x, -290.f}, {150.f, 150.f}));
         engine::RectTransform* node =
-            SkillPanel(engine, frame.canvas, "ComboNodePanel" + std::to_string(i), BottomCenter({x, 30.f}, {150.f, 230.f}));
+            SkillPanel(engine, frame.canvas, "ComboNodePanel" + std::to_string(i), BottomLeft({x, 24.f}, {150.f, 230.f}));
         MakeButton(engine, &node->gameObject(), "ButtonBuy", "0", BottomCenter({0.f, 8.f}, {134.f, 64.f}), palette::kPink, 34);
         shop->comboNodePanel[i] = node;
         node->gameObject().SetActive(false);
