@@ -174,7 +174,7 @@ void NotifyObject(ContactKind kind, const Ref<GameObject>& target, const Ref<Col
         GameObject* g = target.get();
         if (!g || i >= g->components().size() || !mine || !other) return;
         Component* c = g->components()[i].get();
-        if (c->isActiveAndEnabled()) Call(*c, kind, *other, *mine);
+        if (c->Hears(Component::kTriggers) && c->isActiveAndEnabled()) Call(*c, kind, *other, *mine);
     }
 }
 
@@ -396,7 +396,8 @@ bool Physics::Touch(const Entry& a, const Entry& b) {
 void Physics::Collect() {
     entries_.clear();
     // Nearest body up the parents, as attachedRigidbody finds it, without a search per collider.
-    std::unordered_map<const GameObject*, Rigidbody*> bodyOn;
+    std::unordered_map<const GameObject*, Rigidbody*>& bodyOn = bodyOn_;
+    bodyOn.clear();
     for (auto& ref : bodies_)
         if (Rigidbody* b = ref.get()) bodyOn.emplace(&b->gameObject(), b);
     size_t kept = 0;

@@ -9,6 +9,7 @@
 // and so are pairs whose objects' layers are set to ignore each other.
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -137,6 +138,7 @@ private:
     uint64_t stamp_ = 0;
     std::vector<Entry> entries_;
     std::vector<std::pair<size_t, size_t>> pairs_;
+    std::unordered_map<const GameObject*, Rigidbody*> bodyOn_;  // kept between steps for its buckets
     std::vector<std::vector<size_t>> byLayer_;  // entry indices per layer, sorted along x
     uint32_t ignores_[32] = {};                 // bit b of ignores_[a]: layers a and b never meet
 };
