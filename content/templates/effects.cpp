@@ -5,6 +5,7 @@
 #include "content/content.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
+#include "fight/rising_popup.h"
 
 namespace content {
 
@@ -103,6 +104,7 @@ void AddDamagePopup(engine::Engine& engine) {
     AddRect(popup, {320, 110});
     // Shown as is when no number is written (the special skill).
     AddLabel(engine, popup, "필살!", 64, Color::Rgb255(255, 214, 64));
+    popup->AddComponent<game::RisingPopup>();
     engine.resources().AddTemplate("Prefabs/UI/DamagePopup", popup);
 }
 

@@ -263,6 +263,29 @@ TEST(DamageNumber, IsDrawnFromTheRangeOfTheDamageTimesThePowerBoost) {
     EXPECT_EQ(popups[0]->parent(), s.w.Find("Canvas"));
 }
 
+// Hits of a chain land a fifth to half a second apart on the same enemy: each number must still
+// be readable, clear of the one before, and every number must go by the end of its second.
+TEST(DamageNumber, NumbersOfAQuickChainStandApartAndFade) {
+    for (double gap : {0.2, 0.3, 0.5}) {
+        SCOPED_TRACE(gap);
+        FightStage s;
+        s.player->FloatDamage(*s.hurtCapsule, ComboManager::DAMAGE_NORMAL_1);
+        s.w.StepSeconds(gap);
+        s.player->FloatDamage(*s.hurtCapsule, ComboManager::DAMAGE_NORMAL_1);
+        s.w.Step();
+        auto popups = Named(s, "DamagePopup(Clone)");
+        ASSERT_EQ(popups.size(), 2u);
+        const engine::Rect older = popups[0]->GetComponent<engine::RectTransform>()->WorldRect();
+        const engine::Rect newer = popups[1]->GetComponent<engine::RectTransform>()->WorldRect();
+        EXPECT_GE(older.min.y, newer.max.y) << "the older number still lies over the newer one";
+        auto* text = popups[0]->GetComponentInChildren<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_FLOAT_EQ(text->color.a, 1.f);
+        s.w.StepSeconds(0.95 - gap);
+        EXPECT_LT(text->color.a, 0.3f);
+    }
+}
+
 TEST(HitCounter, CountsHitsLessThanASecondApart) {
     FightStage s;
     s.player->HitPopup();

@@ -1,0 +1,27 @@
+#pragma once
+// RisingPopup: a damage number rises from where it was placed, quickly at first, and fades at
+// the end of its life, so the numbers of a quick chain of hits stand one above the other
+// instead of piling up into one unreadable smear.
+#include "core/engine.h"
+
+namespace game {
+
+class RisingPopup : public Behaviour<RisingPopup> {
+public:
+    static constexpr const char* kTypeName = "RisingPopup";
+
+    float rise = 200.f;      // reference units climbed in all
+    float riseTime = 0.5f;   // seconds to climb them (easing out)
+    float fadeStart = 0.7f;  // seconds after which the text fades out
+    float fadeTime = 0.3f;
+
+    void Update() override;
+    void Inspect(Inspector& out) const override;
+
+private:
+    bool placed_ = false;
+    glm::vec2 base_{0.f};
+    float age_ = 0;
+};
+
+}  // namespace game
