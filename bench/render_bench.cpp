@@ -137,6 +137,10 @@ void BM_WindowFrameBusiestScene(benchmark::State& state) {
         e->Frame();
         gpu.Frame(*e);
     }
+    const auto& stats = gpu.renderer.sceneStats();
+    state.counters["parts"] = stats.instances;
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+    state.counters["vertices"] = static_cast<double>(stats.vertices);
     state.SetLabel(std::string(crowd ? "Stage 7, crowd of 30" : "Stage 7, full wave") + ", scene at " +
                    std::to_string(state.range(0)) + "%");
 }

@@ -25,6 +25,7 @@ public:
     // queues frames faster than it draws them and its memory grows without bound.
     void Finish();
     UiRenderer& ui() { return ui_; }
+    const SceneRenderer::Stats& sceneStats() const { return scene_.stats(); }
     // The 3D scene's internal resolution as a share of the window's (0.6 ... 1); the UI stays sharp.
     void SetSceneScale(float scale) { sceneScale_ = scale; }
     float sceneScale() const { return sceneScale_; }

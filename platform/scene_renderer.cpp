@@ -192,6 +192,7 @@ bool SceneRenderer::Init() {
         gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
         gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint16_t)), mesh.indices.data(), GL_STATIC_DRAW);
         g.indexCount = static_cast<GLsizei>(mesh.indices.size());
+        meshVertices_[s] = static_cast<GLsizei>(mesh.vertices.size());
         gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         constexpr GLsizei stride = sizeof(PartInstance);
         for (int c = 0; c < 4; ++c) InstanceAttrib(2 + c, 4, stride, offsetof(PartInstance, model) + sizeof(glm::vec4) * c);
@@ -295,7 +296,12 @@ void SceneRenderer::DrawParts(int first, int last) {
         gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(parts_[s].size() * sizeof(PartInstance)), parts_[s].data(), GL_STREAM_DRAW);
         const MeshGpu& mesh = meshes_[s % kMeshCount];
         gl.BindVertexArray(mesh.vao);
-        gl.DrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(parts_[s].size()));
+        const auto count = static_cast<GLsizei>(parts_[s].size());
+        gl.DrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, count);
+        ++stats_.draws;
+        stats_.instances += count;
+        stats_.vertices += static_cast<long>(meshVertices_[s % kMeshCount]) * count;
+        stats_.triangles += static_cast<long>(mesh.indexCount / 3) * count;
     }
 }
 
@@ -344,6 +350,7 @@ void SceneRenderer::DrawSky(engine::Engine& engine) {
 }
 
 void SceneRenderer::Draw(engine::Engine& engine, int width, int height) {
+    stats_ = {};
     gl.Viewport(0, 0, width, height);
     gl.ClearColor(0, 0, 0, 1);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -20,6 +20,12 @@ public:
     bool Init();  // false after logging when shaders fail
     void Shutdown();
     void Draw(engine::Engine& engine, int width, int height);
+    // What the last picture asked of the GL: software GL pays per instance vertex and triangle.
+    struct Stats {
+        int draws = 0, instances = 0;
+        long vertices = 0, triangles = 0;
+    };
+    const Stats& stats() const { return stats_; }
 
 private:
     struct PartInstance {
@@ -63,6 +69,8 @@ private:
     float focalPx_ = 1000;  // pixels per unit at distance 1
     std::vector<ShadowInstance> shadows_;
     std::vector<ParticleInstance> particles_;
+    std::array<GLsizei, kMeshCount> meshVertices_{};
+    Stats stats_;
 };
 
 }  // namespace platform
