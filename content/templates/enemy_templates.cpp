@@ -40,15 +40,18 @@ constexpr int kEnemyLayer = 8;
 // local z is along the stage and local x is depth. The heroine's hurt capsule (radius 0.35)
 // touches a box when its centre comes within 0.35 of it, so each box reaches 0.35 further.
 //
-// Her punch box reaches 0.99 along the stage and 0.6 in depth. The enemy's attack box reaches
-// about as far (1.0 and 0.65), and its melee-range box, where it decides to attack, lies inside
-// what the attack box reaches by 0.15 along the stage and 0.1 in depth: every chain it starts
-// can land, it decides only where her punch reaches it too, and she, stepping in, is in range
-// first.
-constexpr float kAttackLength = 0.65f;   // along the stage, from the model forward
-constexpr float kAttackHalfDepth = 0.3f;
+// Her punch box reaches 0.99 along the stage and 0.6 in depth from her centre to the enemy's hurt
+// box; the enemy's hurt capsule is wide (0.6) so that her blows land from a little over 1.2 along
+// and 0.85 in depth. The enemy's attack box reaches 0.75 along and 0.5 in depth, and its
+// melee-range box, where it decides to attack, lies inside that by 0.15 along and 0.09 in depth:
+// every chain it starts can land, it decides only well inside her reach, and she, stepping in,
+// strikes first. Without that edge a fresh heroine (no hearts, ten blows a game) lost most
+// exchanges against a crowd.
+constexpr float kHurtRadius = 0.6f;
+constexpr float kAttackLength = 0.4f;    // along the stage, from the model forward
+constexpr float kAttackHalfDepth = 0.15f;
 constexpr float kDecideMargin = 0.15f;   // along the stage, at the far end
-constexpr float kDecideHalfDepth = 0.2f;
+constexpr float kDecideHalfDepth = 0.06f;
 constexpr float kPhysicsStep = 0.02f;
 
 struct Span {
@@ -89,7 +92,7 @@ void AddParts(engine::Engine& engine, engine::GameObject* model, const std::stri
     auto* hurt = hitted->AddComponent<engine::CapsuleCollider>();
     hurt->isTrigger = true;
     hurt->center = {0.f, 0.85f, 0.f};
-    hurt->radius = 0.35f;
+    hurt->radius = kHurtRadius;
     hurt->height = 1.7f;
 
     // Melee range: the player's hurt box inside it is within reach of the attack box.

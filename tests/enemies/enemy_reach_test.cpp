@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/looks/enemy_looks.h"
 #include "enemies/enemy_kind.h"
+#include "enemies/enemy_move_table.h"
 #include "tests/enemies/chain_probe.h"
 #include "tests/enemies/enemy_ai_stage.h"
 #include "tests/stages/stage_run.h"
@@ -130,3 +132,45 @@ TEST(EnemyReach, SteppingInAndPunchingLandsFirst) {
     }
 }
 
+
+namespace {
+
+bool Charges(const std::string& kind) {
+    const game::EnemyMoveTable* table = game::FindEnemyMoveTable(kind + "(Clone)");
+    if (!table) return false;
+    for (const game::EnemyMoveRow& row : table->rows)
+        if (row.body && std::string_view(row.body) == "Rush") return true;
+    return false;
+}
+
+}  // namespace
+
+// Her punch outreaches every kind: from a gap just beyond where an enemy decides to attack, along
+// the stage or off to the side in depth, her one punch lands, and a kind that strikes where it
+// stands (no charge) stays put without landing a blow. A fresh heroine has ten blows a game; the
+// crowds are only fair if she, not they, owns that stretch.
+TEST(EnemyReach, HerPunchLandsFromBeyondTheirReach) {
+    struct Gap {
+        float along, depth;
+    };
+    const Gap gaps[] = {{1.15f, 0.f}, {0.8f, 0.7f}};
+    for (const std::string& kind : FightingKinds()) {
+        if (game::EnemyKind::Shoots(kind + "(Clone)")) continue;
+        for (Gap gap : gaps) {
+            EnemyAiStage s;
+            const glm::vec3 at = s.position() + glm::vec3{gap.along, 0.f, gap.depth};
+            game::EnemyAi* e = s.Spawn(kind, {at.x, 0.f, at.z});
+            e->enemyMoveNumber = 1;  // every stretch a pause: the gap stays as it is put
+            e->moveTimer = 0;
+            s.player->health.remainHealth = 100.f;
+            s.w.Press("j");
+            s.w.StepSeconds(1.5);
+            EXPECT_LT(e->health.remainHealth, 1.f) << kind << " at along " << gap.along << ", depth " << gap.depth
+                                                   << ": her punch missed";
+            if (!Charges(kind)) {
+                EXPECT_EQ(s.playerBar(), 100.f) << kind << " at along " << gap.along << ", depth " << gap.depth
+                                                << ": it struck her from there";
+            }
+        }
+    }
+}
