@@ -41,13 +41,13 @@ constexpr int kEnemyLayer = 8;
 // touches a box when its centre comes within 0.35 of it, so each box reaches 0.35 further.
 //
 // Her punch box reaches 0.99 along the stage and 0.6 in depth from her centre to the enemy's hurt
-// box; the enemy's hurt capsule is wide (0.6) so that her blows land from a little over 1.2 along
-// and 0.85 in depth. The enemy's attack box reaches 0.75 along and 0.5 in depth, and its
+// box; the enemy's hurt capsule is wide (0.5) so that her blows land from 1.14 along and 0.75 in
+// depth. The enemy's attack box reaches 0.75 along and 0.5 in depth, and its
 // melee-range box, where it decides to attack, lies inside that by 0.15 along and 0.09 in depth:
 // every chain it starts can land, it decides only well inside her reach, and she, stepping in,
 // strikes first. Without that edge a fresh heroine (no hearts, ten blows a game) lost most
 // exchanges against a crowd.
-constexpr float kHurtRadius = 0.6f;
+constexpr float kHurtRadius = 0.5f;
 constexpr float kAttackLength = 0.4f;    // along the stage, from the model forward
 constexpr float kAttackHalfDepth = 0.15f;
 constexpr float kDecideMargin = 0.15f;   // along the stage, at the far end

@@ -153,7 +153,7 @@ TEST(EnemyReach, HerPunchLandsFromBeyondTheirReach) {
     struct Gap {
         float along, depth;
     };
-    const Gap gaps[] = {{1.15f, 0.f}, {0.8f, 0.7f}};
+    const Gap gaps[] = {{1.1f, 0.f}, {0.8f, 0.68f}};
     for (const std::string& kind : FightingKinds()) {
         if (game::EnemyKind::Shoots(kind + "(Clone)")) continue;
         for (Gap gap : gaps) {
