@@ -141,6 +141,7 @@ void BM_WindowFrameBusiestScene(benchmark::State& state) {
     state.counters["parts"] = stats.instances;
     state.counters["triangles"] = static_cast<double>(stats.triangles);
     state.counters["vertices"] = static_cast<double>(stats.vertices);
+    state.counters["ui_draws"] = gpu.renderer.ui().batch().draws();
     state.SetLabel(std::string(crowd ? "Stage 7, crowd of 30" : "Stage 7, full wave") + ", scene at " +
                    std::to_string(state.range(0)) + "%");
 }

@@ -43,6 +43,8 @@ float RoundRect(vec2 p, vec2 b, float r) {
 }
 void main() {
     vec4 t = texture(uTex, vUv);
+    // Plain quads ride along in whatever texture's batch they meet and take none of it.
+    if (vShape.w < -0.5) t = vec4(1.0);
     if (vShape.w > 0.5) {
         // Text: glyph coverage in red, outline coverage in green.
         float fill = t.r, outline = max(t.g, t.r);
@@ -108,6 +110,7 @@ void UiBatch::Begin(int width, int height) {
     height_ = std::max(1, height);
     vertices_.clear();
     texture_ = 0;
+    draws_ = 0;
     gl.Disable(GL_DEPTH_TEST);
     gl.Disable(GL_CULL_FACE);
     gl.Enable(GL_BLEND);
@@ -119,14 +122,16 @@ void UiBatch::Begin(int width, int height) {
 }
 
 void UiBatch::Add(const Quad& q) {
-    const GLuint tex = q.texture ? q.texture : white_;
+    // A panel between two texts would otherwise split their batch: software GL pays per draw.
+    const bool plain = !q.texture;
+    const GLuint tex = plain ? (texture_ ? texture_ : white_) : q.texture;
     if (tex != texture_ && !vertices_.empty()) Flush();
     texture_ = tex;
     // Soft edges reach outside the rectangle: grow the quad by the softness.
     const float grow = q.text ? 0.f : q.softness;
     const glm::vec2 lo = q.rect.min - glm::vec2(grow), hi = q.rect.max + glm::vec2(grow);
     const glm::vec2 center = q.rect.center(), half = q.rect.size() * 0.5f;
-    const glm::vec4 shape(q.radius, q.border, q.softness, q.text ? 1.f : 0.f);
+    const glm::vec4 shape(q.radius, q.border, q.softness, q.text ? 1.f : plain ? -1.f : 0.f);
     auto vertex = [&](float x, float y, float u, float v, const glm::vec4& color) {
         vertices_.push_back({{x, y}, {u, v}, glm::vec2(x, y) - center, half, shape, color, q.borderColor});
     };
@@ -150,6 +155,7 @@ void UiBatch::Flush() {
     gl.BindBuffer(GL_ARRAY_BUFFER, vbo_);
     gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
     gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    ++draws_;
     vertices_.clear();
 }
 

@@ -30,6 +30,7 @@ public:
     void Begin(int width, int height);
     void Add(const Quad& q);
     void Flush();
+    int draws() const { return draws_; }  // draw calls since Begin
 
 private:
     struct Vertex {
@@ -40,7 +41,7 @@ private:
     GLuint program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
     GLuint texture_ = 0;
     std::vector<Vertex> vertices_;
-    int width_ = 1, height_ = 1;
+    int width_ = 1, height_ = 1, draws_ = 0;
 };
 
 }  // namespace platform

@@ -134,6 +134,23 @@ TEST_F(UiPixels, ColourComponentsAboveOneTintASpriteAsOne) {
     EXPECT_LT(lit.z, 10);
 }
 
+// Plain panels between pictures of one sprite join the sprite's draw, and still show their own
+// flat colour, not the sprite's.
+TEST_F(UiPixels, PlainPanelsShareAPicturesDrawAndKeepTheirOwnColour) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->width = sprite->height = 1;
+    sprite->rgba = {40, 120, 200, 255};
+    for (int i = 0; i < 4; ++i) {
+        const float x = 10.f + static_cast<float>(i) * 70.f;
+        Box("Icon", canvas, {x, 40}, {30, 30}, engine::Color{1, 1, 1, 1})->GetComponent<engine::Image>()->sprite = sprite;
+        Box("Panel", canvas, {x + 35, 40}, {30, 30}, engine::Color::Rgb255(255, 0, 0));
+    }
+    const glm::ivec3 icon = At(25, 55), panel = At(60, 55);
+    EXPECT_EQ(renderer.ui().batch().draws(), 1);
+    EXPECT_NEAR(icon.z, 200, 12) << "the sprite's blue";
+    EXPECT_TRUE(Red(panel)) << "a flat red panel, not red times the sprite";
+}
+
 TEST_F(UiPixels, InactiveObjectsAndTheirChildrenAreNotDrawn) {
     auto* panel = Box("Panel", canvas, {20, 20}, {100, 100}, engine::Color::Rgb255(255, 0, 0));
     Box("Child", panel, {10, 10}, {30, 30}, engine::Color::Rgb255(0, 255, 0));
