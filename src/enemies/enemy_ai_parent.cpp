@@ -3,6 +3,7 @@
 #include <string>
 
 #include "enemies/enemy_ai.h"
+#include "fight/rising_popup.h"
 
 namespace game {
 
@@ -44,7 +45,7 @@ void enemyAiParent::DamagePopup() {
     if (auto* rect = copy->GetComponent<RectTransform>()) {
         if (Camera* camera = Camera::main()) {
             glm::vec3 screen = camera->WorldToScreenPoint(model->transform().position());
-            rect->SetPosition({screen.x, screen.y + 250.f});
+            rect->SetPosition({screen.x, screen.y + DamagePopupLift()});
         }
     }
     if (auto* text = copy->GetComponentInChildren<Text>(true)) text->text = std::to_string(Random::Range(700, 1300));

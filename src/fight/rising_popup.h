@@ -24,4 +24,8 @@ private:
     float age_ = 0;
 };
 
+// How far above the struck body a damage number starts, in screen pixels: the same share of the
+// screen's height (250 of 1080) on every screen, so it sits as close to the body on a small window.
+inline float DamagePopupLift() { return 250.f / 1080.f * static_cast<float>(Screen::height()); }
+
 }  // namespace game

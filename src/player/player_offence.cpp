@@ -7,6 +7,7 @@
 #include "combat/combo_manager.h"
 #include "core/combat_constants.h"
 #include "fight/enemy_parts.h"
+#include "fight/rising_popup.h"
 #include "game/play_manager.h"
 #include "player/player.h"
 
@@ -210,7 +211,7 @@ void Player::FloatDamage(Collider& other, float damage) {
     if (auto* rect = popup->GetComponent<RectTransform>())
         if (Camera* cam = Camera::main()) {
             glm::vec3 screen = cam->WorldToScreenPoint(other.transform().position());
-            rect->SetPosition({screen.x, screen.y + 250.f});
+            rect->SetPosition({screen.x, screen.y + DamagePopupLift()});
         }
 
     // The number is decoration, drawn from the range of the hit's damage.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera.h"
 #include "tests/fight/fight_stage.h"
 
 namespace {
@@ -284,6 +285,26 @@ TEST(DamageNumber, NumbersOfAQuickChainStandApartAndFade) {
         s.w.StepSeconds(0.95 - gap);
         EXPECT_LT(text->color.a, 0.3f);
     }
+}
+
+// A small window must not push the number far above the body it belongs to: it starts the same
+// share of the screen's height above the struck body on every screen.
+TEST(DamageNumber, StartsTheSameShareOfTheScreenAboveTheBodyOnEveryWindow) {
+    const int heights[] = {720, 1080, 1536};
+    std::vector<float> shares;
+    for (int h : heights) {
+        FightStage s;
+        s.w.engine().SetScreenSize(h * 16 / 9, h);
+        s.player->FloatDamage(*s.hurtCapsule, ComboManager::DAMAGE_NORMAL_1);
+        auto popups = Named(s, "DamagePopup(Clone)");
+        ASSERT_EQ(popups.size(), 1u) << h;
+        engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const glm::vec3 body = camera->WorldToScreenPoint(s.hurtCapsule->transform().position());
+        const engine::Rect r = popups[0]->GetComponent<engine::RectTransform>()->WorldRect();
+        shares.push_back(((r.min.y + r.max.y) * 0.5f - body.y) / static_cast<float>(h));
+    }
+    for (size_t i = 1; i < shares.size(); ++i) EXPECT_NEAR(shares[i], shares[0], 0.01f) << heights[i] << " against " << heights[0];
 }
 
 TEST(HitCounter, CountsHitsLessThanASecondApart) {
