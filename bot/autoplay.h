@@ -60,7 +60,9 @@ private:
     std::string scene_;
     int step_ = -1;
     uint64_t lastProgress_ = 0;
-    uint64_t stuckFrames_ = 60 * 240;
+    // A wave whose fallen are replaced can hold a stage step for minutes of real fighting
+    // (Stage 3's last wave took over four); a stuck game shows no change for longer still.
+    uint64_t stuckFrames_ = 60 * 600;
 };
 
 }  // namespace bot
