@@ -27,7 +27,8 @@ const server = http.createServer((req, res) => {
 await new Promise((r) => server.listen(0, '127.0.0.1', r));
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'comboheart-bench-'));
 const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, userDataDir: profile,
-  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'] });
+  // Chromium refuses to start as root with its sandbox; anyone else keeps it.
+  args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--use-angle=swiftshader', '--enable-unsafe-swiftshader'] });
 const page = await browser.newPage();
 await page.setViewport({ width, height, hasTouch: true, isMobile: true, deviceScaleFactor: 1, isLandscape: true });
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));

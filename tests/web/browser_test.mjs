@@ -54,7 +54,8 @@ before(async () => {
       headless: true,
       userDataDir: profile,
       protocolTimeout: 60000,
-      args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required',
+      // Chromium refuses to start as root with its sandbox; anyone else keeps it.
+      args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required',
              '--disable-background-timer-throttling', '--disable-renderer-backgrounding'],
     });
   } catch (e) {
