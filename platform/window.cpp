@@ -158,23 +158,21 @@ int RunWindowed(engine::Engine& engine, const WindowOptions& options, FrameHook 
             // A scene with its own on-screen pad (direction buttons with pointer events) does not
             // get a second one from the platform.
             devices.touch().suppressed = engine.FindObjectOfType<engine::PointerEvents>() != nullptr;
-            devices.EndEvents();
-            ++frame;
-            if (beforeFrame) beforeFrame(engine, frame);
-            engine.Frame();
-            audio.Submit(engine.audio().TakeRequests());
-            devices.Rumble(engine.haptics().TakeRequests());
-            // Frames missed while the last picture was drawn run now, before the next one: the
-            // held keys and stick carry on, new presses wait for the next events.
-            for (int k = 1; k < due && !engine.quitRequested(); ++k) {
-                engine.input().BeginFrame();
-                devices.BeginFrame(w, h, frame + 1, window.PixelsPerPoint());
+            auto runFrame = [&] {
                 devices.EndEvents();
                 ++frame;
                 if (beforeFrame) beforeFrame(engine, frame);
                 engine.Frame();
                 audio.Submit(engine.audio().TakeRequests());
                 devices.Rumble(engine.haptics().TakeRequests());
+            };
+            runFrame();
+            // Frames missed while the last picture was drawn run now, before the next one: the
+            // held keys and stick carry on, new presses wait for the next events.
+            for (int k = 1; k < due && !engine.quitRequested(); ++k) {
+                engine.input().BeginFrame();
+                devices.BeginFrame(w, h, frame + 1, window.PixelsPerPoint());
+                runFrame();
             }
 
             window.DrawableSize(w, h);
